@@ -1,1 +1,141 @@
-// placeholder
+// The entry: switches read last-first, the source found, the phases run in
+// their fixed order.
+#include "keldra/driver/entry.h"
+
+#include <cstdlib>
+
+#include "keldra/driver/channels.h"
+#include "keldra/driver/context.h"
+#include "keldra/driver/diagnostics.h"
+#include "keldra/driver/interrupt.h"
+#include "keldra/driver/memory.h"
+#include "keldra/driver/program_file.h"
+#include "keldra/driver/statistics.h"
+#include "keldra/driver/texts.h"
+#include "keldra/source/file_lookup.h"
+#include "keldra/source/reader.h"
+#include "keldra/structure/aliases.h"
+#include "keldra/structure/layout.h"
+#include "keldra/structure/listing.h"
+#include "keldra/structure/placement.h"
+#include "keldra/structure/resolution.h"
+#include "keldra/structure/toplevel.h"
+
+namespace keldra {
+namespace {
+
+void UpperCaseInPlace(char* text) {
+  for (; *text != '\0'; ++text) {
+    if (*text >= 'a' && *text <= 'z') *text = static_cast<char>(*text - 32);
+  }
+}
+
+[[noreturn]] void StopWithBanner() {
+  PrintBanner();
+  std::exit(1);
+}
+
+[[noreturn]] void StopWithNotice() {
+  PrintVersionLine();
+  PrintNotice();
+  std::exit(1);
+}
+
+// Arguments after the first, the last one first: switches set flags, /F
+// shows the notice, anything else the usage.
+void ReadSwitches(int argc, char** argv, AssemblyContext& context) {
+  for (int k = argc - 1; k >= 2; --k) {
+    UpperCaseInPlace(argv[k]);
+    const char* word = argv[k];
+    if (EqualNoCase(word, "/D")) {
+      context.listing = 1;
+    } else if (EqualNoCase(word, "/N")) {
+      context.noLoadAddress = 1;
+    } else if (EqualNoCase(word, "/Q")) {
+      context.quiet = 1;
+    } else if (EqualNoCase(word, "/W")) {
+      context.noWarnings = 1;
+    } else if (EqualNoCase(word, "/F")) {
+      StopWithNotice();
+    } else {
+      StopWithBanner();
+    }
+  }
+  SetNoWarnings(context.noWarnings != 0);
+}
+
+void CheckFirstArgument(int argc, char** argv) {
+  if (argc >= 2 && EqualNoCase(argv[1], "/F")) StopWithNotice();
+  if (argc < 2 || EqualNoCase(argv[1], "/?")) StopWithBanner();
+}
+
+// The source as typed, upper case, else with ".ASM" after it.
+void FindSource(char* argument, AssemblyContext& context) {
+  UpperCaseInPlace(argument);
+  context.sourceName = argument;
+  if (argument[0] == '/') {
+    Msg() << "Missing filename";
+    ErrorEnd();
+  }
+  if (CanOpenForReading(context.sourceName.c_str())) return;
+  context.sourceName += ".ASM";
+  if (CanOpenForReading(context.sourceName.c_str())) return;
+  Msg() << "Unable to open \"" << argument << "\"";
+  ErrorEnd();
+}
+
+void PrintProgressLine(const AssemblyContext& context) {
+  if (context.quiet) {
+    Write(Channel::Console, "KELDRA: ");
+  } else {
+    Write(Channel::Stdout, "\n");
+  }
+  Write(Channel::Console, "Now assembling ");
+  Write(Channel::Console, context.sourceName.c_str());
+  Write(Channel::Console, "...");
+  Flush(Channel::Console);
+}
+
+// The reading phases on the main reader; returns the input line count.
+uint32_t ReadSource(const AssemblyContext& context) {
+  SourceState state;
+  PushSourceFile(state, context.sourceName);
+  ReadLayoutSection(state);
+  ReadVarsSection(state);
+  ReadTopLevel(state);
+  uint32_t inputLines = static_cast<uint32_t>(state.totalLines);
+  CloseAll(state);
+  return inputLines;
+}
+
+}  // namespace
+
+int RunKeldra(int argc, char** argv) {
+  WallTime startTime = Now();
+  uint64_t initialFreeMemory = FreeMemory();
+  InstallInterruptHandler();
+  AssemblyContext& context = Context();
+  ReadSwitches(argc, argv, context);
+  CheckFirstArgument(argc, argv);
+  if (!context.quiet) PrintVersionLine();
+  FindSource(argv[1], context);
+  PrintProgressLine(context);
+
+  uint32_t inputLines = ReadSource(context);
+  PlaceBlocks(context.sourceName);
+  ResolveFixups();
+  ResolveNearJumps();
+  WriteProgramFile();
+  Flush(Channel::Console);
+  if (!context.noWarnings) ReportUnusedAliases();
+  if (!context.quiet) {
+    Flush(Channel::Stdout);
+    PrintStatistics(startTime, initialFreeMemory, inputLines);
+  }
+  if (context.listing) WriteListing();
+  Flush(Channel::Stdout);
+  Flush(Channel::Console);
+  return 0;
+}
+
+}  // namespace keldra

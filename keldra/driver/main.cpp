@@ -1,1 +1,16 @@
-int main() { return 0; }
+// KELDRA, the Commodore 64 assembler: program entry.
+#include <new>
+
+#include "keldra/driver/channels.h"
+#include "keldra/driver/context.h"
+#include "keldra/driver/diagnostics.h"
+#include "keldra/driver/entry.h"
+
+int main(int argc, char** argv) {
+  // Any allocation that fails, wherever it happens, ends the run with the
+  // out-of-memory report.
+  std::set_new_handler([] { keldra::ReportOutOfMemory(); });
+  keldra::InitChannels();
+  keldra::Context();  // the run-wide record and its buffers come first
+  return keldra::RunKeldra(argc, argv);
+}

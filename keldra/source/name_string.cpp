@@ -1,1 +1,130 @@
-// placeholder
+// NameString and the case-blind comparison.
+#include "keldra/source/name_string.h"
+
+#include <cstring>
+
+#include "keldra/driver/diagnostics.h"
+#include "keldra/source/asm_string.h"
+
+namespace keldra {
+
+NameString::NameString(const char* text) { Assign(text, static_cast<uint32_t>(strlen(text))); }
+
+NameString::NameString(const AsmString& text) { Assign(text.c_str(), text.length()); }
+
+NameString::NameString(char ch) {
+  char text[2] = {ch, '\0'};
+  Assign(text, 1);
+}
+
+NameString& NameString::operator=(const char* text) {
+  if (text != text_) Assign(text, static_cast<uint32_t>(strlen(text)));
+  return *this;
+}
+
+NameString& NameString::operator=(char ch) {
+  char text[2] = {ch, '\0'};
+  Assign(text, 1);
+  return *this;
+}
+
+NameString& NameString::operator+=(char ch) {
+  CheckLength(length_ + 1u);
+  text_[length_++] = ch;
+  text_[length_] = '\0';
+  return *this;
+}
+
+NameString& NameString::operator+=(const char* text) {
+  uint32_t added = static_cast<uint32_t>(strlen(text));
+  CheckLength(length_ + added);
+  memmove(text_ + length_, text, added);
+  length_ = static_cast<uint16_t>(length_ + added);
+  text_[length_] = '\0';
+  return *this;
+}
+
+void NameString::Truncate(uint16_t n) {
+  if (n < length_) {
+    length_ = n;
+    text_[n] = '\0';
+  }
+}
+
+void NameString::Insert(char ch, int i) {
+  if (i < 0 || i > length_) {
+    Msg() << "Invalid string index";
+    InternalErrorEnd();
+  }
+  CheckLength(length_ + 1u);
+  memmove(text_ + i + 1, text_ + i, length_ - i + 1u);
+  text_[i] = ch;
+  ++length_;
+}
+
+void NameString::Delete(int i) {
+  if (i < 0 || i >= length_) {
+    Msg() << "Invalid string index";
+    InternalErrorEnd();
+  }
+  memmove(text_ + i, text_ + i + 1, length_ - i);
+  --length_;
+}
+
+void NameString::StripExtension() {
+  for (int i = length_ - 1; i >= 1; --i) {
+    if (text_[i] == '.') {
+      Truncate(static_cast<uint16_t>(i));
+      return;
+    }
+  }
+}
+
+uint32_t NameString::CountLines() const {
+  uint32_t lines = 1;
+  for (uint16_t i = 0; i < length_; ++i) lines += text_[i] == '\n';
+  return lines;
+}
+
+void NameString::Assign(const char* text, uint32_t length) {
+  CheckLength(length);
+  memmove(text_, text, length);
+  length_ = static_cast<uint16_t>(length);
+  text_[length_] = '\0';
+}
+
+void NameString::CheckLength(uint32_t length) const {
+  if (length > kNameCapacity) {
+    Msg() << "String length exceeded";
+    InternalErrorEnd();
+  }
+}
+
+NameString operator+(const NameString& left, const NameString& right) {
+  NameString result(left);
+  result += right.c_str();
+  return result;
+}
+
+NameString operator+(const NameString& left, const char* right) {
+  NameString result(left);
+  result += right;
+  return result;
+}
+
+NameString operator+(const NameString& left, char right) {
+  NameString result(left);
+  result += right;
+  return result;
+}
+
+bool EqualNoCase(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    char ca = *a >= 'a' && *a <= 'z' ? static_cast<char>(*a - 32) : *a;
+    char cb = *b >= 'a' && *b <= 'z' ? static_cast<char>(*b - 32) : *b;
+    if (ca != cb) return false;
+    if (ca == '\0') return true;
+  }
+}
+
+}  // namespace keldra

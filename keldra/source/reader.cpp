@@ -1,1 +1,239 @@
-// placeholder
+// The source reader: include stack, DOS text rules, comment removal.
+#include "keldra/source/reader.h"
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "keldra/driver/diagnostics.h"
+#include "keldra/source/file_lookup.h"
+
+namespace keldra {
+namespace {
+
+constexpr uint8_t kCtrlZ = 0x1A;
+// Longest raw text ReadUntil collects; a DATA string that long could never
+// fit a block anyway.
+constexpr uint16_t kMaxRawText = 65000;
+
+// File names outlive their files: tokens, fixups and near jumps keep them
+// for messages long after the file is closed.
+const char* KeepName(const char* name) {
+  static std::deque<std::string> names;
+  names.emplace_back(name);
+  return names.back().c_str();
+}
+
+// Reads a whole file, dropping each CR that stands before an LF and
+// stopping at the first Ctrl-Z. A read error ends the text where it happened.
+bool LoadDosText(const char* name, std::vector<uint8_t>& bytes) {
+  std::string path = ResolveInputPath(name);
+  if (!CanOpenForReading(path.c_str())) return false;
+  FILE* file = fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  std::vector<uint8_t> raw;
+  uint8_t chunk[65536];
+  size_t got;
+  while ((got = fread(chunk, 1, sizeof chunk, file)) > 0) raw.insert(raw.end(), chunk, chunk + got);
+  fclose(file);
+  bytes.reserve(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == kCtrlZ) break;
+    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+    bytes.push_back(raw[i]);
+  }
+  return true;
+}
+
+bool HasByte(const SourceFile& file) {
+  return file.pushedBack >= 0 || file.next < file.bytes.size();
+}
+
+// The next byte of the file without taking it; -1 when it has none.
+int LookAtByte(const SourceFile& file) {
+  if (file.pushedBack >= 0) return file.pushedBack;
+  return file.next < file.bytes.size() ? file.bytes[file.next] : kEndOfInput;
+}
+
+int TakeByte(SourceFile& file) {
+  int byte;
+  if (file.pushedBack >= 0) {
+    byte = file.pushedBack;
+    file.pushedBack = -1;
+  } else {
+    byte = file.bytes[file.next++];
+  }
+  if (byte == '\n') ++file.line;
+  return byte;
+}
+
+SourcePosition CurrentPosition(const SourceState& state) {
+  return {state.current->tokenName, state.current->line};
+}
+
+void GuardNoPendingToken(const SourceState& state) {
+  if (!state.tokenPending) return;
+  Msg() << state.pendingToken.Position() << "PeekWithComment error";
+  InternalErrorEnd();
+}
+
+// The next byte of all input, no comments removed, no look-ahead.
+int FetchChar(SourceState& state) {
+  if (AtEndOfInput(state)) return kEndOfInput;
+  return TakeByte(*state.current);
+}
+
+// Puts the pending character back in front of the current file, so that it
+// is taken again (and its line feed counted again) by the next read.
+void PushBackPending(SourceState& state) {
+  state.charPending = false;
+  if (state.current == nullptr || state.pendingChar < 0) return;
+  if (state.pendingChar == '\n') --state.current->line;
+  state.current->pushedBack = state.pendingChar;
+}
+
+void SkipBlockComment(SourceState& state) {
+  SourceFile& file = *state.current;
+  TakeByte(file);  // the '-' of ";-"
+  for (;;) {
+    if (!HasByte(file)) ErrorAt(CurrentPosition(state), "Unexpected end of file");
+    int byte = TakeByte(file);
+    if (!HasByte(file)) ErrorAt(CurrentPosition(state), "Unexpected end of file");
+    if (byte == ';' && LookAtByte(file) == '-') {
+      Msg() << CurrentPosition(state) << "\";-\" encountered inside a block comment";
+      WarningEnd();
+    } else if (byte == '-' && LookAtByte(file) == ';') {
+      TakeByte(file);
+      return;
+    }
+  }
+}
+
+void SkipLineComment(SourceState& state) {
+  SourceFile& file = *state.current;
+  while (HasByte(file)) {
+    if (TakeByte(file) == '\n') return;
+  }
+}
+
+// The next character with line comments (";" to the line end) and block
+// comments (";-" to "-;") removed.
+int SkipComments(SourceState& state, bool* skipped = nullptr) {
+  for (;;) {
+    int ch = FetchChar(state);
+    if (ch != ';') return ch;
+    if (skipped != nullptr) *skipped = true;
+    if (LookAtByte(*state.current) == '-') {
+      SkipBlockComment(state);
+    } else {
+      SkipLineComment(state);
+    }
+  }
+}
+
+}  // namespace
+
+SourceState::~SourceState() { CloseAll(*this); }
+
+void PushSourceFile(SourceState& state, const AsmString& name) {
+  SourceFile* file = new SourceFile;
+  file->name = name;
+  file->name.ToUpper();
+  if (!LoadDosText(file->name.c_str(), file->bytes)) {
+    Msg() << "Unable to open \"" << file->name.c_str() << "\"";
+    ErrorEnd();
+  }
+  file->tokenName = KeepName(file->name.c_str());
+  file->parent = state.current;
+  state.current = file;
+}
+
+bool AtEndOfInput(SourceState& state) {
+  while (state.current != nullptr) {
+    if (HasByte(*state.current)) return false;
+    SourceFile* done = state.current;
+    state.totalLines += done->line;
+    state.current = done->parent;
+    delete done;
+  }
+  return true;
+}
+
+int ReadChar(SourceState& state) {
+  GuardNoPendingToken(state);
+  if (state.charPending) PushBackPending(state);
+  return SkipComments(state);
+}
+
+int PeekWithComment(SourceState& state) {
+  GuardNoPendingToken(state);
+  if (state.charPending && state.pendingChar != ';') return state.pendingChar;
+  if (state.charPending) PushBackPending(state);
+  bool skipped = false;
+  state.pendingChar = static_cast<int16_t>(SkipComments(state, &skipped));
+  state.charPending = state.pendingChar != kEndOfInput;
+  state.commentBeforePending = skipped;
+  return state.pendingChar;
+}
+
+int ReadRawChar(SourceState& state) {
+  GuardNoPendingToken(state);
+  if (state.charPending) {
+    state.charPending = false;
+    return state.pendingChar;
+  }
+  return FetchChar(state);
+}
+
+int PeekRawChar(SourceState& state) {
+  GuardNoPendingToken(state);
+  if (state.charPending) return state.pendingChar;
+  state.commentBeforePending = false;
+  state.pendingChar = static_cast<int16_t>(FetchChar(state));
+  state.charPending = state.pendingChar != kEndOfInput;
+  return state.pendingChar;
+}
+
+void SkipWhitespace(SourceState& state) {
+  while (IsWhiteSpace(PeekWithComment(state))) ReadChar(state);
+}
+
+AsmString ReadUntil(SourceState& state, const char* stops) {
+  AsmString text;
+  if (!state.charPending && !state.tokenPending && AtEndOfInput(state)) return text;
+  size_t stopCount = strlen(stops);
+  for (;;) {
+    int ch = PeekRawChar(state);
+    if (ch == kEndOfInput || (ch != 0 && memchr(stops, ch, stopCount) != nullptr)) return text;
+    if (text.length() >= kMaxRawText) ErrorAt(CurrentPosition(state), "Line too long");
+    ReadRawChar(state);
+    text += static_cast<char>(ch);
+  }
+}
+
+bool SkipPastWord(SourceState& state, const char* word) {
+  size_t length = strlen(word);
+  if (length == 0) return true;
+  size_t matched = 0;
+  for (;;) {
+    if (!state.charPending && !state.tokenPending && AtEndOfInput(state)) return false;
+    int ch = ReadChar(state);
+    int upper = ch >= 'a' && ch <= 'z' ? ch - 32 : ch;
+    if (!IsWhiteSpace(ch) && upper == static_cast<uint8_t>(word[matched])) {
+      if (++matched == length) return true;
+    } else {
+      matched = 0;
+    }
+  }
+}
+
+void CloseAll(SourceState& state) {
+  while (state.current != nullptr) {
+    SourceFile* done = state.current;
+    state.current = done->parent;
+    delete done;
+  }
+}
+
+}  // namespace keldra

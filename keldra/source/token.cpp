@@ -1,1 +1,111 @@
-// placeholder
+// The tokenizer: one-character punctuation tokens and words, one token of
+// look-ahead, and the tests on words.
+#include "keldra/source/token.h"
+
+#include "keldra/driver/diagnostics.h"
+#include "keldra/source/reader.h"
+
+namespace keldra {
+namespace {
+
+constexpr const char* kReservedWords[] = {
+    "CODE", "ENDC", "DATA", "ENDD", "VARS", "ENDV", "LAYOUT",
+    "ENDL", "ALIASW", "ALIASB", "VW", "VB", "ACC",
+};
+
+bool IsWordByte(int ch) { return ch >= 0x21 && ch <= 0x7E; }
+
+bool IsDigit(int ch) { return ch >= '0' && ch <= '9'; }
+
+// The position of a message the tokenizer raises while it reads: the current
+// file and line, or nothing when no file is current.
+void StartMessageAtReader(const SourceState& state) {
+  if (state.current != nullptr) Msg() << SourcePosition{state.current->tokenName, state.current->line};
+}
+
+void PlaceToken(const SourceState& state, int32_t line, Token& token) {
+  token.fileName = state.current != nullptr ? state.current->tokenName : "";
+  token.line = state.current != nullptr ? line : 0;
+}
+
+// word = word-byte { word-byte }, up to white space, punctuation, a comment
+// or the end. A comment separates like a blank: "RTS;done" followed by "NOP"
+// on the next line are two words, not RTSNOP.
+void ReadWordTail(SourceState& state, Token& token) {
+  int count = 0;
+  for (;;) {
+    int ch = PeekWithComment(state);
+    if (ch == kEndOfInput || IsWhiteSpace(ch) || IsPunctuation(ch) || state.commentBeforePending) return;
+    ReadChar(state);
+    if (!IsWordByte(ch)) {
+      StartMessageAtReader(state);
+      Msg() << "Invalid character encountered in identifier: '\\" << ch << "'";
+      ErrorEnd();
+    }
+    token.text += static_cast<char>(ch);
+    if (++count > kMaxWordLength - 1) {
+      StartMessageAtReader(state);
+      Msg() << "Identifier exceeds maximum length";
+      ErrorEnd();
+    }
+  }
+}
+
+Token ScanToken(SourceState& state) {
+  SkipWhitespace(state);
+  int32_t line = state.current != nullptr ? state.current->line : 0;
+  int ch = ReadChar(state);
+  Token token;
+  if (ch == kEndOfInput) return token;
+  if (IsPunctuation(ch) || IsWordByte(ch)) {
+    token.text = static_cast<char>(ch);
+    if (!IsPunctuation(ch)) ReadWordTail(state, token);
+    PlaceToken(state, line, token);
+    return token;
+  }
+  StartMessageAtReader(state);
+  Msg() << "Invalid character encountered in file: " << QuoteChar{static_cast<uint8_t>(ch)};
+  ErrorEnd();
+}
+
+}  // namespace
+
+Token NextToken(SourceState& state) {
+  if (state.tokenPending) {
+    state.tokenPending = false;
+    return state.pendingToken;
+  }
+  return ScanToken(state);
+}
+
+const Token& PeekToken(SourceState& state) {
+  if (!state.tokenPending) {
+    state.pendingToken = ScanToken(state);
+    state.tokenPending = true;
+  }
+  return state.pendingToken;
+}
+
+bool IsPunctuation(int ch) {
+  return (ch >= 0x21 && ch <= 0x2F) || (ch >= 0x3A && ch <= 0x40) || (ch >= 0x5B && ch <= 0x5E) ||
+         (ch >= 0x7B && ch <= 0x7E);
+}
+
+bool IsIdentStart(int ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_'; }
+
+bool IsValidIdentifier(const char* text) {
+  if (!IsIdentStart(static_cast<uint8_t>(text[0]))) return false;
+  for (const char* p = text + 1; *p != '\0'; ++p) {
+    if (!IsIdentStart(static_cast<uint8_t>(*p)) && !IsDigit(*p)) return false;
+  }
+  return true;
+}
+
+bool IsReservedWord(const char* text) {
+  for (const char* word : kReservedWords) {
+    if (EqualNoCase(text, word)) return true;
+  }
+  return false;
+}
+
+}  // namespace keldra

@@ -1,1 +1,6 @@
-// placeholder
+// Placeholder until the top level is read.
+#include "keldra/structure/toplevel.h"
+
+namespace keldra {
+void ReadTopLevel(SourceState&) {}
+}  // namespace keldra

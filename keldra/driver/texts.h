@@ -1,0 +1,15 @@
+// The fixed texts of the command line: banner with usage, version line, notice.
+#pragma once
+
+namespace keldra {
+
+/// The banner with the usage block and the free memory, on the console.
+void PrintBanner();
+
+/// "\nKELDRA Version 1.49b, Mar 11 1997, " + credit + "\n", on the console.
+void PrintVersionLine();
+
+/// The distribution notice, on the console.
+void PrintNotice();
+
+}  // namespace keldra

@@ -1,0 +1,75 @@
+// NameString: an inline text of at most 39 characters, for names and tokens.
+#pragma once
+#include <cstdint>
+
+namespace keldra {
+
+class AsmString;
+
+/// Capacity of a NameString in characters (39, not 40).
+inline constexpr uint16_t kNameCapacity = 39;
+
+/// An inline text for token texts and the names of blocks, labels and
+/// aliases. Every operation that would make it 40 characters or longer is
+/// the internal error "String length exceeded", raised before anything is
+/// written.
+class NameString {
+ public:
+  /// The empty name.
+  NameString() { text_[0] = '\0'; }
+  /// A copy of a NUL-terminated text.
+  NameString(const char* text);  // NOLINT: converts like a string literal
+  /// A copy of an AsmString's characters.
+  explicit NameString(const AsmString& text);
+  /// A name of one character.
+  explicit NameString(char ch);
+
+  /// Takes the characters of a text.
+  NameString& operator=(const char* text);
+  /// Becomes a name of one character.
+  NameString& operator=(char ch);
+  /// Appends one character (the tokenizer's way of building a word).
+  NameString& operator+=(char ch);
+  /// Appends a text.
+  NameString& operator+=(const char* text);
+
+  /// Cuts to n characters when n < length.
+  void Truncate(uint16_t n);
+  /// Inserts ch at index i (0..length), else the "Invalid string index" bug.
+  void Insert(char ch, int i);
+  /// Removes the character at index i (0..length-1), else the internal error.
+  void Delete(int i);
+  /// Cuts the text at its last '.', never looking at position 0.
+  void StripExtension();
+  /// 1 plus the number of line feeds.
+  uint32_t CountLines() const;
+
+  /// The characters, NUL-terminated.
+  const char* c_str() const { return text_; }
+  /// Number of characters.
+  uint16_t length() const { return length_; }
+  /// True for the empty name.
+  bool empty() const { return length_ == 0; }
+  /// The character at index i (i < length).
+  char operator[](int i) const { return text_[i]; }
+
+ private:
+  void Assign(const char* text, uint32_t length);
+  void CheckLength(uint32_t length) const;
+
+  char text_[kNameCapacity + 2];
+  uint16_t length_ = 0;
+};
+
+/// A copy of the left side with the right side appended.
+NameString operator+(const NameString& left, const NameString& right);
+/// A copy of the left side with the text appended.
+NameString operator+(const NameString& left, const char* right);
+/// A copy of the left side with the character appended.
+NameString operator+(const NameString& left, char right);
+
+/// True when both texts have the same length and characters, a-z counting
+/// as A-Z: the comparison behind every keyword, switch and name test.
+bool EqualNoCase(const char* a, const char* b);
+
+}  // namespace keldra

@@ -1,0 +1,37 @@
+// Numeric literals with their 8- or 16-bit width, screen codes, hex output.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace keldra {
+
+struct SourceState;
+
+/// The outcome of reading a literal. The width comes from the spelling:
+/// $FF is 8-bit, $00FF 16-bit; 255 is 8-bit, 0255 and 256 16-bit.
+enum class NumberWidth { NotANumber, Width8, Width16 };
+
+/// A literal's width and value (the value is 0 for NotANumber).
+struct Number {
+  NumberWidth width = NumberWidth::NotANumber;
+  uint16_t value = 0;
+};
+
+/// Reads the literal that starts at the next token: $hex, %binary (8 digits,
+/// or 8.8 for 16 bits), "c", 'c' (screen code) or decimal. When no literal
+/// starts there, returns NotANumber and leaves the token pending.
+Number ReadNumber(SourceState& state);
+
+/// Reads a literal that must be 16-bit; anything else ends the run.
+uint16_t ReadWord(SourceState& state);
+
+/// The C64 screen code of a character (lower/upper-case character set).
+uint8_t ScreenCode(uint8_t ch);
+
+/// Appends the low 8 bits of value as two upper-case hex digits.
+void WriteHexByte(std::string& out, uint16_t value);
+
+/// Appends value as four upper-case hex digits.
+void WriteHexWord(std::string& out, uint16_t value);
+
+}  // namespace keldra

@@ -1,0 +1,105 @@
+// The symbol tree: an unbalanced binary tree whose branches come from a
+// pseudo-random sequence seeded with the name's hash, walked in pre-order.
+//
+// Which record a walk meets first decides which error a faulty program
+// reports, and in which order unused aliases are listed, so the hash, the
+// sequence and the branch rule are fixed exactly.
+#pragma once
+#include <cstdint>
+#include <new>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "keldra/driver/diagnostics.h"
+#include "keldra/source/name_string.h"
+
+namespace keldra {
+
+/// The head every table record begins with.
+struct Symbol {
+  NameString name;               ///< as written, case kept; may be empty
+  uint16_t hash = 0;             ///< SymbolHash(name), set on insertion
+  Symbol* children[2] = {nullptr, nullptr};
+};
+
+/// One table: a link to its root record. Records are never removed.
+struct SymbolTree {
+  Symbol* root = nullptr;
+
+  /// Where the newest record of each name was placed, with the sequence
+  /// state at that place: a record with the same name follows the same path
+  /// and continues below it, so inserting many equal names (all near jumps
+  /// share the empty name) costs no walk down the whole chain.
+  struct ChainEnd {
+    Symbol* last;
+    uint32_t state;
+  };
+  std::unordered_map<std::string, ChainEnd> chainEnds;
+};
+
+/// The 16-bit hash of a name, letters folded to lower case.
+uint16_t SymbolHash(const char* text);
+
+/// The branch sequence: a 32-bit linear congruential generator.
+class BranchSequence {
+ public:
+  /// Seeds the state with a 16-bit value.
+  explicit BranchSequence(uint16_t seed) : state_(seed) {}
+  /// Advances the state and returns a value 0..32767.
+  uint16_t Draw() {
+    state_ = state_ * 22695477u + 1u;
+    return static_cast<uint16_t>((state_ >> 16) & 0x7FFF);
+  }
+  /// The raw state, for resuming a walk.
+  uint32_t state() const { return state_; }
+  /// Sets the raw state.
+  void set_state(uint32_t state) { state_ = state; }
+
+ private:
+  uint32_t state_;
+};
+
+/// The child (0 or 1) taken at a record for a drawn value.
+inline int BranchAt(const Symbol& record, uint16_t drawn) {
+  return ((595u * drawn / 32768u) ^ record.hash) & 1u;
+}
+
+/// Stores the record's hash, clears its children and links it in.
+void InsertSymbol(SymbolTree& tree, Symbol* record);
+
+/// The first-inserted record whose name equals text without regard to
+/// case, or nullptr.
+Symbol* FindSymbol(const SymbolTree& tree, const char* text);
+
+/// FindSymbol for a table that holds records of type T only.
+template <class T>
+T* FindRecord(const SymbolTree& tree, const char* text) {
+  return static_cast<T*>(FindSymbol(tree, text));
+}
+
+/// Calls action(record) for every record in pre-order: a record, then the
+/// subtree of child 0, then that of child 1. Works without recursion, since
+/// a table of equal names is one long chain.
+template <class T, class Action>
+void WalkSymbols(const SymbolTree& tree, Action action) {
+  std::vector<Symbol*> pending;
+  if (tree.root != nullptr) pending.push_back(tree.root);
+  while (!pending.empty()) {
+    Symbol* record = pending.back();
+    pending.pop_back();
+    if (record->children[1] != nullptr) pending.push_back(record->children[1]);
+    if (record->children[0] != nullptr) pending.push_back(record->children[0]);
+    action(*static_cast<T*>(record));
+  }
+}
+
+/// A new zero-initialised record; out of memory ends the run.
+template <class T>
+T* NewRecord() {
+  T* record = new (std::nothrow) T();
+  if (record == nullptr) ReportOutOfMemory();
+  return record;
+}
+
+}  // namespace keldra

@@ -1,0 +1,1 @@
+layout $0801: lda

@@ -1,0 +1,2 @@
+LAYOUT $0801:
+	abcdefghijabcdefghijabcdefghijabcd ENDL

@@ -1,0 +1,3 @@
+LAYOUT $0801: main
+;- this comment
+never ends

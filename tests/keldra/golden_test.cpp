@@ -1,0 +1,146 @@
+// Golden whole runs: each folder under golden/ holds a source (and any
+// libraries), the command line in `args`, and under expect/ the exact
+// standard output, console output, exit status and output files.
+// KELDRA_BLESS=1 rewrites the expectations from what the run gives; review
+// the diff by eye before committing it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+// Time and memory figures differ from run to run and machine to machine.
+std::string Normalise(const std::string& text) {
+  static const std::regex time("(Assemble time:  )[0-9.]+");
+  static const std::regex initial("(Initial Memory: )[0-9]+");
+  static const std::regex used("(Memory used:    )[0-9]+ bytes \\([0-9.]+%\\)");
+  static const std::regex banner("(Free memory: )[0-9]+");
+  std::string out = std::regex_replace(text, time, "$1*");
+  out = std::regex_replace(out, initial, "$1*");
+  out = std::regex_replace(out, used, "$1* bytes (*%)");
+  return std::regex_replace(out, banner, "$1*");
+}
+
+std::vector<std::string> Arguments(const fs::path& caseDir) {
+  std::vector<std::string> args;
+  std::istringstream words(ReadFile(caseDir / "args"));
+  for (std::string word; words >> word;) args.push_back(word);
+  return args;
+}
+
+struct RunResult {
+  int status;
+  std::string out;
+  std::string console;
+};
+
+RunResult RunKeldra(const fs::path& dir, const std::vector<std::string>& args) {
+  fs::path outFile = dir / ".stdout", consoleFile = dir / ".console";
+  pid_t child = fork();
+  if (child == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    freopen(outFile.c_str(), "wb", stdout);
+    freopen(consoleFile.c_str(), "wb", stderr);
+    std::vector<char*> argv{const_cast<char*>("keldra")};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(KELDRA_BINARY, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  RunResult run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outFile), ReadFile(consoleFile)};
+  fs::remove(outFile);
+  fs::remove(consoleFile);
+  return run;
+}
+
+std::set<std::string> ProgramFiles(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::string ext = entry.path().extension().string();
+    for (char& ch : ext) ch = static_cast<char>(toupper(ch));
+    if (ext == ".PRG") names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+class Golden : public testing::TestWithParam<std::string> {};
+
+TEST_P(Golden, Matches) {
+  fs::path caseDir = fs::path(GOLDEN_DIR) / GetParam();
+  fs::path expect = caseDir / "expect";
+  char pattern[] = "/tmp/keldra-golden-XXXXXX";
+  fs::path work = mkdtemp(pattern);
+  for (const auto& entry : fs::directory_iterator(caseDir)) {
+    std::string name = entry.path().filename().string();
+    if (name == "expect" || name == "args") continue;
+    fs::copy(entry.path(), work / name, fs::copy_options::recursive);
+  }
+  std::set<std::string> before = ProgramFiles(work);
+  RunResult run = RunKeldra(work, Arguments(caseDir));
+  std::set<std::string> made = ProgramFiles(work);
+
+  if (getenv("KELDRA_BLESS") != nullptr) {
+    fs::create_directories(expect);
+    WriteFile(expect / "stdout", Normalise(run.out));
+    WriteFile(expect / "stderr", Normalise(run.console));
+    WriteFile(expect / "status", std::to_string(run.status) + "\n");
+    for (const auto& entry : fs::directory_iterator(expect)) {
+      if (entry.path().extension() == ".PRG" || entry.path().extension() == ".prg") fs::remove(entry.path());
+    }
+    for (const std::string& name : made) fs::copy(work / name, expect / name);
+  } else {
+    EXPECT_EQ(Normalise(run.out), ReadFile(expect / "stdout")) << "standard output of " << GetParam();
+    EXPECT_EQ(Normalise(run.console), ReadFile(expect / "stderr")) << "console of " << GetParam();
+    EXPECT_EQ(std::to_string(run.status) + "\n", ReadFile(expect / "status")) << "status of " << GetParam();
+    std::set<std::string> expected;
+    for (const auto& entry : fs::directory_iterator(expect)) {
+      std::string name = entry.path().filename().string();
+      if (name == "stdout" || name == "stderr" || name == "status") continue;
+      expected.insert(name);
+      EXPECT_EQ(ReadFile(work / name), ReadFile(entry.path())) << name << " of " << GetParam();
+    }
+    for (const std::string& name : made) {
+      if (before.count(name) == 0 || expected.count(name) == 0) {
+        EXPECT_TRUE(expected.count(name)) << GetParam() << " wrote an unexpected " << name;
+      }
+    }
+  }
+  fs::remove_all(work);
+}
+
+std::vector<std::string> Cases() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(GOLDEN_DIR)) {
+    if (fs::exists(entry.path() / "args")) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keldra, Golden, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The symbol tree's hash, branch sequence, shape and walk order.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "keldra/symbols/symbol_tree.h"
+
+namespace keldra {
+namespace {
+
+std::vector<std::string> WalkNames(const SymbolTree& tree) {
+  std::vector<std::string> names;
+  WalkSymbols<Symbol>(tree, [&](Symbol& s) { names.push_back(s.name.c_str()); });
+  return names;
+}
+
+Symbol* Named(const char* name) {
+  Symbol* s = NewRecord<Symbol>();
+  s->name = name;
+  return s;
+}
+
+TEST(SymbolTree, Hash) {
+  struct Case {
+    const char* name;
+    uint16_t hash;
+  } cases[] = {{"", 0}, {"A", 0x61}, {"a", 0x61}, {"AB", 0x6261}, {"MAIN", 0x5866}, {"main", 0x5866},
+               {"LOOP", 0xD808}};
+  for (const Case& c : cases) EXPECT_EQ(SymbolHash(c.name), c.hash) << c.name;
+}
+
+TEST(SymbolTree, SequenceSeededWithZero) {
+  BranchSequence sequence(0);
+  for (uint16_t expected : {0, 346, 130, 10982, 1090}) EXPECT_EQ(sequence.Draw(), expected);
+}
+
+TEST(SymbolTree, ShapeAndWalkOrderOfFiveNames) {
+  SymbolTree tree;
+  for (const char* name : {"MAIN", "LOOP", "DRAW", "INIT", "SOUND"}) InsertSymbol(tree, Named(name));
+  Symbol* main = tree.root;
+  ASSERT_STREQ(main->name.c_str(), "MAIN");
+  ASSERT_STREQ(main->children[0]->name.c_str(), "LOOP");
+  ASSERT_STREQ(main->children[1]->name.c_str(), "DRAW");
+  EXPECT_STREQ(main->children[0]->children[0]->name.c_str(), "SOUND");
+  EXPECT_STREQ(main->children[0]->children[1]->name.c_str(), "INIT");
+  EXPECT_EQ(WalkNames(tree), (std::vector<std::string>{"MAIN", "LOOP", "SOUND", "INIT", "DRAW"}));
+  EXPECT_EQ(FindSymbol(tree, "loop"), main->children[0]);
+  EXPECT_EQ(FindSymbol(tree, "LOOPS"), nullptr);
+  EXPECT_EQ(FindSymbol(SymbolTree{}, "MAIN"), nullptr);
+}
+
+TEST(SymbolTree, EqualNamesChainInInsertionOrder) {
+  SymbolTree tree;
+  Symbol* first = Named("X");
+  InsertSymbol(tree, first);
+  InsertSymbol(tree, Named("x"));
+  EXPECT_EQ(FindSymbol(tree, "X"), first);
+  SymbolTree empties;
+  std::vector<Symbol*> records;
+  for (int i = 0; i < 200; ++i) {
+    records.push_back(Named(""));
+    InsertSymbol(empties, records.back());
+  }
+  std::vector<Symbol*> visited;
+  WalkSymbols<Symbol>(empties, [&](Symbol& s) { visited.push_back(&s); });
+  EXPECT_EQ(visited, records);
+  EXPECT_EQ(FindSymbol(empties, ""), records[0]);
+}
+
+// The plain insertion, walking from the root every time.
+void InsertFromRoot(SymbolTree& tree, Symbol* record) {
+  record->hash = SymbolHash(record->name.c_str());
+  record->children[0] = record->children[1] = nullptr;
+  BranchSequence sequence(record->hash);
+  Symbol** link = &tree.root;
+  while (*link != nullptr) link = &(*link)->children[BranchAt(**link, sequence.Draw())];
+  *link = record;
+}
+
+TEST(SymbolTree, ResumedInsertionBuildsTheSameTreeAsAWalkFromTheRoot) {
+  std::mt19937 random(7);
+  SymbolTree fast, plain;
+  const char* names[] = {"", "a", "B", "loop", "LOOP", "x1", "x2", "y", "zz", "~aaaa"};
+  for (int i = 0; i < 3000; ++i) {
+    const char* name = names[random() % 10];
+    InsertSymbol(fast, Named(name));
+    InsertFromRoot(plain, Named(name));
+  }
+  std::vector<std::string> a, b;
+  std::vector<int> shapeA, shapeB;
+  auto shape = [](const SymbolTree& t, std::vector<int>& out) {
+    WalkSymbols<Symbol>(t, [&](Symbol& s) { out.push_back((s.children[0] != nullptr) * 2 + (s.children[1] != nullptr)); });
+  };
+  shape(fast, shapeA);
+  shape(plain, shapeB);
+  EXPECT_EQ(WalkNames(fast), WalkNames(plain));
+  EXPECT_EQ(shapeA, shapeB);
+}
+
+TEST(SymbolTree, DistinctNamesStayShallow) {
+  SymbolTree tree;
+  for (int i = 0; i < 2000; ++i) InsertSymbol(tree, Named(("L" + std::to_string(i)).c_str()));
+  int deepest = 0;
+  for (int i = 0; i < 2000; ++i) {
+    std::string name = "L" + std::to_string(i);
+    BranchSequence sequence(SymbolHash(name.c_str()));
+    int depth = 0;
+    for (Symbol* s = tree.root; s != nullptr && s->name.c_str() != name; ++depth) {
+      s = s->children[BranchAt(*s, sequence.Draw())];
+    }
+    deepest = std::max(deepest, depth);
+  }
+  EXPECT_LE(deepest, 16);
+}
+
+}  // namespace
+}  // namespace keldra
