@@ -35,7 +35,8 @@ enum class C64StopReason : uint8_t {
   kUnemulatedKernal,  ///< a KERNAL jump-table routine other than GETIN and CHROUT was called
 };
 
-/// The end of a C64 run; `cpu.pc` is PC at that moment for every reason.
+/// The end of a C64 run. `cpu.pc` is PC at that moment for every reason; `cpu.reason`
+/// tells the CPU's own stop and means something only when `reason` is kCpu.
 struct C64Stop {
   C64StopReason reason;
   Stop cpu;

@@ -3,7 +3,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <iterator>
 
 namespace mos6502 {
 namespace {

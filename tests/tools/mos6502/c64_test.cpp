@@ -1,6 +1,7 @@
 // The C64 harness: program files, the SYS line of a BASIC program, the KERNAL traps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>

@@ -1,6 +1,8 @@
 // C64 text: key scripts, the CHROUT log as text, the visible screen and the screen dump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>

@@ -2,6 +2,7 @@
 // cycle counts at page boundaries, the NMOS quirks, and the ways a run stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>

@@ -1,8 +1,10 @@
 // Klaus Dormann's 6502 functional test: every documented opcode, mode, flag and decimal case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
