@@ -3,7 +3,8 @@
 // Memory stays flat RAM. The KERNAL is not present; instead the harness watches PC before
 // every instruction and, at GETIN or CHROUT, performs the routine's effect and an RTS. Any
 // other entry of the KERNAL jump table ends the run with a clear reason, so that a program
-// needing more of the C64 fails loudly instead of running into zeroed ROM space.
+// needing more of the C64 fails loudly instead of running into zeroed ROM space. The traps
+// are active only while the processor port at $01 banks the ROMs in, as PrepareC64 leaves it.
 #include "tools/mos6502/c64.h"
 
 #include <algorithm>
@@ -85,8 +86,13 @@ void Chrout(Machine& machine) {
   ReturnFromTrap(machine.cpu);
 }
 
-bool IsTrapAddress(uint16_t pc) {
-  return pc == kBasicReady || (pc >= kKernalTableStart && pc < kKernalTableEnd);
+// The processor port at $01 decides what the CPU sees at $A000 and $E000: the KERNAL needs
+// HIRAM (bit 1), BASIC needs HIRAM and LORAM (bit 0). With them banked out the addresses are
+// plain RAM, and whatever the program put there runs.
+bool IsTrapAddress(const Memory& memory, uint16_t pc) {
+  const uint8_t port = memory[0x0001];
+  if (pc == kBasicReady) return (port & 0x03) == 0x03;
+  return pc >= kKernalTableStart && pc < kKernalTableEnd && (port & 0x02) != 0;
 }
 
 // Performs the trap at PC; returns a stop when the trap ends the run.
@@ -101,7 +107,7 @@ std::optional<C64Stop> RunTrap(Machine& machine, const C64Limits& limits) {
 
 // A trap stands in for the instruction at PC unless the run is to stop there anyway.
 bool TrapDue(const Cpu& cpu, const RunLimits& limits) {
-  return IsTrapAddress(cpu.pc) && cpu.pc != limits.stopAt && cpu.cycles < limits.maxCycles;
+  return IsTrapAddress(cpu.memory, cpu.pc) && cpu.pc != limits.stopAt && cpu.cycles < limits.maxCycles;
 }
 
 }  // namespace

@@ -75,13 +75,15 @@ LoadResult LoadPrgFile(Memory& memory, const std::string& path);
 SysResult FindSysAddress(const Memory& memory, uint16_t basicStart = kBasicStart);
 
 /// Sets up the state BASIC leaves before a SYS: a cleared light-blue-on-blue screen, the
-/// VIC and CIA defaults, the processor port, and registers zero; nothing else in memory changes.
+/// VIC and CIA defaults, the processor port ($01 = $37: BASIC, KERNAL and I/O banked in, which
+/// the traps need), and registers zero; nothing else in memory changes.
 void PrepareC64(Machine& machine);
 
 /// Points PC at `start` with a return address on the stack that leads to kBasicReady.
 void StartAt(Machine& machine, uint16_t start);
 
-/// Runs with the KERNAL traps until a limit, a CPU stop or a harness stop applies.
+/// Runs with the KERNAL traps until a limit, a CPU stop or a harness stop applies. The traps
+/// act only while $01 banks the ROM they stand for in (KERNAL: bit 1; BASIC: bits 0 and 1).
 /// GETIN returns the next scripted key in A (0 when none is left), N and Z from A, C clear;
 /// CHROUT appends A to the output log and clears C; each trap costs the 6 cycles of its RTS.
 C64Stop RunC64(Machine& machine, const C64Limits& limits);

@@ -155,8 +155,10 @@ void PrintResults(const Options& o, const Machine& machine) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (argc < 2) return std::fputs(kUsage, stderr), kExitUsage;
-  if (!ParseCommandLine(argc, argv, options)) return std::fputs(kUsage, stderr), kExitUsage;
+  if (argc < 2 || !ParseCommandLine(argc, argv, options)) {
+    std::fputs(kUsage, stderr);
+    return kExitUsage;
+  }
   auto machine = std::make_unique<Machine>();
   if (!Prepare(options, *machine)) return kExitUsage;
   C64Limits limits;

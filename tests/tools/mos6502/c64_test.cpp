@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,6 +163,17 @@ TEST_F(C64Test, EachStopHasItsOwnDescription) {
     Start(c.prg, {});
     EXPECT_EQ(DescribeC64Stop(*m, RunC64(*m, C64Limits{})), c.description) << c.name;
   }
+}
+
+TEST_F(C64Test, BankedOutRomsAreRamAndDoNotTrap) {
+  // LDA #$35 / STA $01 (KERNAL and BASIC out) / JSR $FFD2, where RAM holds LDA #$2A / RTS.
+  Start({0x00, 0xC0, 0xA9, 0x35, 0x85, 0x01, 0x20, 0xD2, 0xFF, 0x4C, 0x74, 0xA4}, {});
+  const uint8_t ram[] = {0xA9, 0x2A, 0x60};
+  std::copy(std::begin(ram), std::end(ram), m->cpu.memory.begin() + kChrout);
+  const C64Stop stop = RunC64(*m, C64Limits{});
+  EXPECT_EQ(Output(), "");
+  EXPECT_EQ(m->cpu.a, 0x2A);
+  EXPECT_EQ(DescribeC64Stop(*m, stop), "BRK at $A474") << "BASIC's READY is RAM now";
 }
 
 TEST_F(C64Test, CycleBudgetEndsAProgramPollingGetinForever) {
