@@ -15,7 +15,8 @@ target_include_directories(voskar_model PUBLIC ${PROJECT_SOURCE_DIR})
 if(KIT_SANITIZE)
   # Not part of -fsanitize=undefined in GCC: the geometry must never divide a
   # real by zero nor convert an out-of-range real to an integer.
-  target_compile_options(voskar_model PRIVATE -fsanitize=float-divide-by-zero,float-cast-overflow)
+  target_compile_options(voskar_model PRIVATE -fsanitize=float-divide-by-zero,float-cast-overflow
+                         -fno-sanitize-recover=float-divide-by-zero,float-cast-overflow)
   target_link_options(voskar_model PUBLIC -fsanitize=float-divide-by-zero,float-cast-overflow)
 endif()
 

@@ -79,9 +79,7 @@ int16_t SpreadShrink(int16_t c, int16_t w) {
   return TruncToInt16(static_cast<wcoor>(product) / w + 0.5);
 }
 
-}  // namespace
-
-void TC64Poly::Face2C64(TFace face) {
+void ToScreenCells(TFace& face) {
   Xto64(face.cex1);
   Xto64(face.cex2);
   Xto64(face.flx1);
@@ -90,11 +88,17 @@ void TC64Poly::Face2C64(TFace face) {
   Yto64(face.cey2);
   Yto64(face.fly1);
   Yto64(face.fly2);
+}
+
+}  // namespace
+
+void TC64Poly::Face2C64(TFace face) {
+  ToScreenCells(face);
   const int16_t col1 = TruncToInt16(face.fly1 - face.cey1 + 1);
   const int16_t col2 = TruncToInt16(face.fly2 - face.cey2 + 1);
   const int16_t dx = TruncToInt16(face.flx2 - face.flx1);
   TakeNearEdge(*this, face, col1, col2);
-  X = Wrap16(X + 20);
+  X = Wrap16(X + 20);  // view-plane x = 0 is the screen's centre column
   W = dx < 0 ? Wrap16(-dx) : dx;
   MapX = face.MapX;
   MapY = face.MapY;
