@@ -30,7 +30,7 @@ std::string Captured(Write write) {
   return text;
 }
 
-// The spec's example polygon: MapX -1, MapY 3, W 5, X -2, C 10, Dir 1, A 12, MapSide 3.
+// A polygon with every byte distinct: MapX -1, MapY 3, W 5, X -2, C 10, Dir 1, A 12, MapSide 3.
 TC64Poly ExamplePoly() {
   TC64Poly p;
   p.A = 12;
