@@ -15,6 +15,8 @@
 #   --type TEXT        type the printable characters of TEXT
 #   --key KEYSYM       press one key by its X name: Escape, Return, BackSpace, Tab, a, shift+1 ...
 #   --resize WxH       resize the window
+#   --close            ask the window to close, as a window manager's close button does
+#                      (needs voskar-x11-close beside the comparer)
 # A program that discards waiting keys before each read (as VOSKAR does) needs an --expect
 # after each key, or keys typed ahead are lost as they would be on the real machine.
 # Exit status: 0 all steps passed, 1 a step failed, 77 skipped (no xvfb-run, xdotool or import).
@@ -42,6 +44,7 @@ while [ $# -gt 0 ]; do
     --exit) want_exit=$2; shift 2 ;;
     --fitted) fitted=--fitted; shift ;;
     --expect|--type|--key|--resize) [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
+    --close) steps+=("$1" ""); shift ;;
     --) shift; break ;;
     *) fail "unknown option $1" ;;
   esac
@@ -84,6 +87,7 @@ while [ $# -gt 0 ]; do
     --type) focus; xdotool type --delay 40 "$2" ;;
     --key) focus; xdotool key "$2" ;;
     --resize) xdotool windowsize "$window" "${2%x*}" "${2#*x}" ;;
+    --close) "$(dirname "$compare")/voskar-x11-close" "$window" || fail "could not send the close request" ;;
   esac
   shift 2
 done
