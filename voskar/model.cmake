@@ -19,6 +19,3 @@ if(KIT_SANITIZE)
                          -fno-sanitize-recover=float-divide-by-zero,float-cast-overflow)
   target_link_options(voskar_model PUBLIC -fsanitize=float-divide-by-zero,float-cast-overflow)
 endif()
-
-add_executable(voskar ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_link_libraries(voskar PRIVATE voskar_model)

@@ -1,0 +1,36 @@
+// The designer's loop: status lines, the preview, one key at a time, the settings files.
+#pragma once
+
+#include <cstdint>
+
+namespace voskar {
+
+/// When set, the graphics viewport is cleared before every redraw (the space key).
+extern int16_t ClearEachTime;
+
+/// "viewX.sav", its fifth character replaced by the digit of the settings file last chosen.
+extern char ViewSaveFilename[10];
+
+/// Prints the settings as the five status lines, from column 1, row 1.
+void PrintStatusLines();
+
+/// Applies one key by the command table; false for Esc, which leaves the loop. A key not in
+/// the table does nothing.
+bool ApplyKey(int key);
+
+/// Saves FRot, FSmlX, FSmlY, mapx and mapy to view<digit>.sav, replacing it; silent on failure.
+void SaveView(char digit);
+
+/// Reads FRot, FSmlX, FSmlY, mapx and mapy from view<digit>.sav without range checks; from the
+/// first value missing or unreadable on, the settings keep their values.
+void LoadView(char digit);
+
+/// The interactive loop: status lines, preview, key. Returns at Esc, at an Esc while paused,
+/// or when the keys run out.
+void MainLoop();
+
+/// The program: graphics on, viewport cleared, MainLoop, graphics off. Returns the exit
+/// status: 0, or 1 when the graphics could not be opened.
+int RunDesigner();
+
+}  // namespace voskar
