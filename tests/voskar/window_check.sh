@@ -17,6 +17,8 @@
 #   --resize WxH       resize the window
 #   --close            ask the window to close, as a window manager's close button does
 #                      (needs voskar-x11-close beside the comparer)
+#   --wait-file FILE   wait until FILE exists, then a second more: for a key that writes a file
+#                      but leaves the window as it was, so the next key is not typed ahead
 # A program that discards waiting keys before each read (as VOSKAR does) needs an --expect
 # after each key, or keys typed ahead are lost as they would be on the real machine.
 # Exit status: 0 all steps passed, 1 a step failed, 77 skipped (no xvfb-run, xdotool or import).
@@ -43,7 +45,7 @@ while [ $# -gt 0 ]; do
     --timeout) timeout=$2; shift 2 ;;
     --exit) want_exit=$2; shift 2 ;;
     --fitted) fitted=--fitted; shift ;;
-    --expect|--type|--key|--resize) [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
+    --expect|--type|--key|--resize|--wait-file) [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
     --close) steps+=("$1" ""); shift ;;
     --) shift; break ;;
     *) fail "unknown option $1" ;;
@@ -78,6 +80,16 @@ expect_frame() {
   done
 }
 
+wait_file() {
+  local deadline=$((SECONDS + timeout))
+  until [ -e "$1" ]; do
+    [ $SECONDS -lt $deadline ] || { show_output; fail "$1 was not written within ${timeout}s"; }
+    kill -0 "$pid" 2>/dev/null || { show_output; fail "program ended while waiting for $1"; }
+    sleep 0.1
+  done
+  sleep 1
+}
+
 focus() { xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"; }
 
 set -- "${steps[@]+"${steps[@]}"}"
@@ -87,6 +99,7 @@ while [ $# -gt 0 ]; do
     --type) focus; xdotool type --delay 40 "$2" ;;
     --key) focus; xdotool key "$2" ;;
     --resize) xdotool windowsize "$window" "${2%x*}" "${2#*x}" ;;
+    --wait-file) wait_file "$2" ;;
     --close) "$(dirname "$compare")/voskar-x11-close" "$window" || fail "could not send the close request" ;;
   esac
   shift 2

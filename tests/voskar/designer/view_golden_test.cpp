@@ -1,0 +1,144 @@
+// The initial view against its golden text dump, and the voskar program's command line.
+//
+// The golden file holds the five status lines and the 40 x 25 cells of the emulated screen
+// ("." black, a hex digit for the cell's colour). After a deliberate change, rewrite it with
+//   VOSKAR_UPDATE_GOLDEN=1 build/bin/voskar_designer_tests --gtest_filter='*Golden*'
+// and review the diff.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "designer_fixture.h"
+#include "voskar/designer.h"
+#include "voskar/platform/console.h"
+#include "voskar/platform/framebuffer.h"
+#include "voskar/platform/png_io.h"
+#include "voskar/platform/scripted_keys.h"
+#include "voskar/video_display.h"
+
+using voskar_test::CellArt;
+using voskar_test::DesignerTest;
+using voskar_test::TextRow;
+
+namespace {
+
+namespace gfx = voskar::platform;
+
+const std::string kGolden = std::string(KIT_TEST_DATA) + "/voskar/golden/initial_view.txt";
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The screen as the golden file shows it.
+std::string ViewDump() {
+  std::string dump;
+  for (int row = 1; row <= 5; ++row) dump += "text " + std::to_string(row) + ": " + TextRow(row) + "\n";
+  return dump + "cells:\n" + CellArt();
+}
+
+// Runs the designer without a window on `keys` (key codes) and loads its final frame.
+void RunScripted(const std::string& keys) {
+  static std::string script;
+  script = keys;
+  voskar::UseGraphicsDriver({[](std::string&) {
+                               gfx::UseScriptedKeys(script);
+                               return true;
+                             },
+                             gfx::UseNoConsole});
+  ASSERT_EQ(voskar::RunDesigner(), 0);
+  gfx::LoadScreen(voskar::FinalFrame());
+}
+
+TEST_F(DesignerTest, InitialViewMatchesTheGoldenDump) {
+  RunScripted("");
+  if (std::getenv("VOSKAR_UPDATE_GOLDEN")) {
+    std::ofstream(kGolden, std::ios::binary) << ViewDump();
+    GTEST_SKIP() << "golden view rewritten: " << kGolden;
+  }
+  EXPECT_EQ(ViewDump(), Slurp(kGolden));
+}
+
+// The voskar program, run in the scratch directory with its output kept there.
+class ProgramTest : public DesignerTest {
+ protected:
+  int Run(const std::string& arguments) {
+    const std::string line = "cd '" + Path("") + "' && " + env_ + "'" + VOSKAR_BIN + "' " + arguments +
+                             " >stdout.txt 2>stderr.txt";
+    const int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Out() { return Slurp(Path("stdout.txt")); }
+  std::string Err() { return Slurp(Path("stderr.txt")); }
+  // Loads a frame written by --png onto the screen.
+  void Load(const std::string& name) {
+    std::vector<uint8_t> frame;
+    std::string error;
+    ASSERT_TRUE(gfx::ReadScreenPng(Path(name), frame, error)) << error;
+    gfx::LoadScreen(frame.data());
+  }
+  std::string env_;
+};
+
+TEST_F(ProgramTest, PngAloneWritesTheInitialView) {
+  ASSERT_EQ(Run("--png start.png"), 0) << Err();
+  ASSERT_EQ(Run("--keys '' --png empty.png"), 0) << Err();
+  EXPECT_EQ(Slurp(Path("start.png")), Slurp(Path("empty.png")));
+  Load("start.png");
+  EXPECT_EQ(ViewDump(), Slurp(kGolden));
+  EXPECT_EQ(Out(), "");
+}
+
+TEST_F(ProgramTest, ScriptedRunWritesItsFilesAndStopsReadingAtEsc) {
+  ASSERT_EQ(Run("--keys 'rif!i1~ \\er' --png end.png"), 0) << Err();
+  EXPECT_EQ(Slurp(Path("view1.sav")), "7 2 1 2 1\n");
+  EXPECT_EQ(Slurp(Path("table.dat")), Slurp(std::string(KIT_TEST_DATA) + "/voskar/golden/table.dat"));
+  EXPECT_EQ(Out(), "") << "the dump's report goes to the screen";
+  Load("end.png");
+  EXPECT_EQ(TextRow(1), "(S[X],S[Y],[R]) = (1,1,16) [S]cale: 100.0000  [V]iewAngle: 0.0000");
+  EXPECT_EQ(TextRow(5), "1-5=Load SHIFT+#=Save  \\=Dump   Wire[f]rame: ON");
+}
+
+TEST_F(ProgramTest, KeysRunningOutKeepTheFrameThenShown) {
+  ASSERT_EQ(Run("--keys 'rr~' --png dump.png"), 0) << Err();
+  Load("dump.png");
+  EXPECT_EQ(TextRow(25), "") << "the frame of the dump's wait";
+  EXPECT_EQ(TextRow(23), "Press a key...");
+}
+
+TEST_F(ProgramTest, BadCommandLinesGetTheUsage) {
+  const char* cases[] = {"--frob",       "--keys",         "--png",           "--dump --png x.png",
+                         "--keys a --keys b", "--png a.png --png b.png", "dump", "--png ''",
+                         "--keys '\\q'"};
+  for (const char* arguments : cases) {
+    EXPECT_EQ(Run(arguments), 1) << arguments;
+    EXPECT_NE(Err().find("usage: voskar"), std::string::npos) << arguments << ": " << Err();
+  }
+  EXPECT_NE(Err().find("bad key escape \"\\q\""), std::string::npos) << Err();
+}
+
+TEST_F(ProgramTest, UnwritableFrameIsReported) {
+  EXPECT_EQ(Run("--png " + Path("no/such/dir/x.png")), 1);
+  EXPECT_NE(Err().find("voskar: "), std::string::npos) << Err();
+}
+
+TEST_F(ProgramTest, NoDisplayIsAGraphicsError) {
+  env_ = "env -u DISPLAY -u WAYLAND_DISPLAY ";
+  EXPECT_EQ(Run(""), 1);
+  const std::string prefix = "\n\nGraphics error: ";
+  EXPECT_EQ(Out().substr(0, prefix.size()), prefix);
+  EXPECT_GT(Out().size(), prefix.size() + 1) << "the reason follows";
+  EXPECT_EQ(Out().back(), '\n');
+}
+
+}  // namespace
