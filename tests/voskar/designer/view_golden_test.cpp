@@ -133,7 +133,7 @@ TEST_F(ProgramTest, UnwritableFrameIsReported) {
 }
 
 TEST_F(ProgramTest, NoDisplayIsAGraphicsError) {
-  env_ = "env -u DISPLAY -u WAYLAND_DISPLAY ";
+  env_ = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ";  // no console driver either
   EXPECT_EQ(Run(""), 1);
   const std::string prefix = "\n\nGraphics error: ";
   EXPECT_EQ(Out().substr(0, prefix.size()), prefix);
