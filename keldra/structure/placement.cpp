@@ -118,6 +118,8 @@ Block* PlaceBlock(SourceState& state) {
 
 const std::vector<Block*>& PlacementList() { return MutablePlacementList(); }
 
+void ClearPlacementList() { MutablePlacementList().clear(); }
+
 // layout = "LAYOUT" { address ":" | name } "ENDL"
 void PlaceBlocks(const AsmString& sourceName) {
   SourceState state;
