@@ -1,0 +1,199 @@
+// C64 harness: program files, the BASIC SYS line, the starting state and the KERNAL traps.
+//
+// Memory stays flat RAM. The KERNAL is not present; instead the harness watches PC before
+// every instruction and, at GETIN or CHROUT, performs the routine's effect and an RTS. Any
+// other entry of the KERNAL jump table ends the run with a clear reason, so that a program
+// needing more of the C64 fails loudly instead of running into zeroed ROM space. The traps
+// are active only while the processor port at $01 banks the ROMs in, as PrepareC64 leaves it.
+#include "tools/mos6502/c64.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+namespace mos6502 {
+namespace {
+
+constexpr uint8_t kSysToken = 0x9E;
+constexpr int kMaxLineBytes = 255;  // more than any line BASIC's editor can enter
+constexpr int kMaxLines = 1000;
+
+std::string Hex4(uint16_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "$%04X", value);
+  return text;
+}
+
+std::string Hex2(uint8_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "$%02X", value);
+  return text;
+}
+
+// Reads the decimal number after SYS on the line whose text starts at `at`.
+SysResult ReadSysNumber(const Memory& memory, uint16_t at, uint16_t lineAddress) {
+  int i = 0;
+  auto byte = [&](int k) { return memory[static_cast<uint16_t>(at + k)]; };
+  while (i < kMaxLineBytes && byte(i) == ' ') ++i;
+  uint32_t value = 0;
+  int digits = 0;
+  for (; i < kMaxLineBytes && byte(i) >= '0' && byte(i) <= '9'; ++i, ++digits) {
+    value = value * 10 + (byte(i) - '0');
+    if (value > 0xFFFF) return {false, 0, "SYS address on the line at " + Hex4(lineAddress) + " is above 65535"};
+  }
+  if (digits == 0) return {false, 0, "SYS on the line at " + Hex4(lineAddress) + " has no decimal address"};
+  return {true, static_cast<uint16_t>(value), ""};
+}
+
+// The first token of the line at `line`, after the link and line number and any blanks.
+uint16_t FirstTokenAddress(const Memory& memory, uint16_t line) {
+  auto at = static_cast<uint16_t>(line + 4);
+  for (int i = 0; i < kMaxLineBytes && memory[at] == ' '; ++i) ++at;
+  return at;
+}
+
+void ReturnFromTrap(Cpu& cpu) {
+  const uint8_t lo = cpu.memory[0x0100 | ++cpu.s];
+  const uint8_t hi = cpu.memory[0x0100 | ++cpu.s];
+  cpu.pc = static_cast<uint16_t>((lo | hi << 8) + 1);
+  cpu.cycles += 6;
+}
+
+void SetResultFlags(Cpu& cpu, uint8_t a) {
+  cpu.p = static_cast<uint8_t>(cpu.p & ~(kNegative | kZero | kCarry));
+  if (a == 0) cpu.p |= kZero;
+  if (a & 0x80) cpu.p |= kNegative;
+}
+
+C64Stop HarnessStop(const Machine& machine, C64StopReason reason) {
+  return {reason, Stop{StopReason::kAddress, machine.cpu.pc}};
+}
+
+// GETIN: the next scripted key, or 0 when the script is used up.
+std::optional<C64Stop> Getin(Machine& machine, const C64Limits& limits) {
+  const bool waiting = machine.nextKey < machine.keys.size();
+  if (!waiting && limits.stopWhenKeysExhausted) return HarnessStop(machine, C64StopReason::kKeysExhausted);
+  machine.cpu.a = waiting ? machine.keys[machine.nextKey++] : 0;
+  SetResultFlags(machine.cpu, machine.cpu.a);
+  ReturnFromTrap(machine.cpu);
+  return std::nullopt;
+}
+
+// CHROUT: log the character; A, X and Y are kept, carry cleared as the KERNAL leaves it.
+void Chrout(Machine& machine) {
+  machine.output.push_back(machine.cpu.a);
+  machine.cpu.p = static_cast<uint8_t>(machine.cpu.p & ~kCarry);
+  ReturnFromTrap(machine.cpu);
+}
+
+// The processor port at $01 decides what the CPU sees at $A000 and $E000: the KERNAL needs
+// HIRAM (bit 1), BASIC needs HIRAM and LORAM (bit 0). With them banked out the addresses are
+// plain RAM, and whatever the program put there runs.
+bool IsTrapAddress(const Memory& memory, uint16_t pc) {
+  const uint8_t port = memory[0x0001];
+  if (pc == kBasicReady) return (port & 0x03) == 0x03;
+  return pc >= kKernalTableStart && pc < kKernalTableEnd && (port & 0x02) != 0;
+}
+
+// Performs the trap at PC; returns a stop when the trap ends the run.
+std::optional<C64Stop> RunTrap(Machine& machine, const C64Limits& limits) {
+  switch (machine.cpu.pc) {
+    case kGetin: return Getin(machine, limits);
+    case kChrout: Chrout(machine); return std::nullopt;
+    case kBasicReady: return HarnessStop(machine, C64StopReason::kReturned);
+    default: return HarnessStop(machine, C64StopReason::kUnemulatedKernal);
+  }
+}
+
+// A trap stands in for the instruction at PC unless the run is to stop there anyway.
+bool TrapDue(const Cpu& cpu, const RunLimits& limits) {
+  return IsTrapAddress(cpu.memory, cpu.pc) && cpu.pc != limits.stopAt && cpu.cycles < limits.maxCycles;
+}
+
+}  // namespace
+
+LoadResult LoadPrg(Memory& memory, const std::vector<uint8_t>& image) {
+  if (image.size() < 2) return {false, 0, 0, "program file is shorter than its two-byte load address"};
+  const auto load = static_cast<uint16_t>(image[0] | image[1] << 8);
+  const auto size = static_cast<uint32_t>(image.size() - 2);
+  if (load + size > 0x10000) {
+    return {false, load, size, "program loaded at " + Hex4(load) + " with " + std::to_string(size) +
+                                   " bytes runs past $FFFF"};
+  }
+  std::copy(image.begin() + 2, image.end(), memory.begin() + load);
+  return {true, load, size, ""};
+}
+
+LoadResult LoadPrgFile(Memory& memory, const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return {false, 0, 0, "cannot open " + path};
+  std::vector<uint8_t> image;
+  char c;
+  while (image.size() <= 0x10001 && file.get(c)) image.push_back(static_cast<uint8_t>(c));
+  if (file.bad()) return {false, 0, 0, "cannot read " + path};
+  return LoadPrg(memory, image);
+}
+
+SysResult FindSysAddress(const Memory& memory, uint16_t basicStart) {
+  uint16_t line = basicStart;
+  for (int n = 0; n < kMaxLines; ++n) {
+    const uint16_t next = ReadWord(memory, line);
+    if (next == 0) break;
+    const uint16_t token = FirstTokenAddress(memory, line);
+    if (memory[token] == kSysToken) return ReadSysNumber(memory, static_cast<uint16_t>(token + 1), line);
+    if (next <= line) return {false, 0, "BASIC line at " + Hex4(line) + " links backwards to " + Hex4(next)};
+    line = next;
+  }
+  return {false, 0, "no BASIC line starting with SYS at " + Hex4(basicStart)};
+}
+
+void PrepareC64(Machine& machine) {
+  Memory& m = machine.cpu.memory;
+  std::fill(m.begin() + 0x0400, m.begin() + 0x07E8, 0x20);  // screen: spaces
+  std::fill(m.begin() + 0xD800, m.begin() + 0xDBE8, 0x0E);  // colour RAM: light blue
+  m[0x0000] = 0x2F;  // processor port direction
+  m[0x0001] = 0x37;  // BASIC, KERNAL and I/O banked in
+  m[0xD018] = 0x15;  // screen at $0400, upper-case character set
+  m[0xD020] = 0x0E;  // border light blue
+  m[0xD021] = 0x06;  // background blue
+  m[0xDD00] = 0x97;  // VIC bank 0 ($0000-$3FFF)
+  machine.cpu.a = machine.cpu.x = machine.cpu.y = 0;
+  machine.cpu.p = kUnused;
+}
+
+void StartAt(Machine& machine, uint16_t start) {
+  Cpu& cpu = machine.cpu;
+  const auto ret = static_cast<uint16_t>(kBasicReady - 1);  // RTS adds one
+  cpu.memory[0x01FF] = static_cast<uint8_t>(ret >> 8);
+  cpu.memory[0x01FE] = static_cast<uint8_t>(ret);
+  cpu.s = 0xFD;
+  cpu.pc = start;
+}
+
+C64Stop RunC64(Machine& machine, const C64Limits& limits) {
+  for (;;) {
+    if (TrapDue(machine.cpu, limits.cpu)) {
+      if (auto stop = RunTrap(machine, limits)) return *stop;
+      continue;
+    }
+    if (auto stop = CheckLimits(machine.cpu, limits.cpu)) return {C64StopReason::kCpu, *stop};
+    const uint16_t pc = machine.cpu.pc;
+    if (Step(machine.cpu) == StepResult::kSelfLoop) return {C64StopReason::kCpu, {StopReason::kSelfLoop, pc}};
+  }
+}
+
+std::string DescribeC64Stop(const Machine& machine, const C64Stop& stop) {
+  const std::string at = " at " + Hex4(stop.cpu.pc);
+  switch (stop.reason) {
+    case C64StopReason::kReturned: return "returned to BASIC";
+    case C64StopReason::kKeysExhausted: return "GETIN with no scripted key left";
+    case C64StopReason::kUnemulatedKernal: return "KERNAL routine" + at + " is not emulated";
+    case C64StopReason::kCpu: break;
+  }
+  if (stop.cpu.reason == StopReason::kUndefinedOpcode) {
+    return "undefined opcode " + Hex2(machine.cpu.memory[stop.cpu.pc]) + at;
+  }
+  return DescribeStop(stop.cpu.reason) + at;
+}
+
+}  // namespace mos6502
