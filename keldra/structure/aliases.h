@@ -57,4 +57,8 @@ void CheckNewAliasName(const Token& name);
 /// Lists the aliases and variables that were defined but never used.
 void ReportUnusedAliases();
 
+/// Empties both VARS pools, for a process that assembles several programs
+/// one after the other (the fuzz target).
+void ClearAddressPools();
+
 }  // namespace keldra

@@ -105,3 +105,12 @@ Alias* ReadVariableDeclaration(SourceState& state, bool word) {
 }
 
 }  // namespace keldra
+
+namespace keldra {
+
+void ClearAddressPools() {
+  BytePool().clear();
+  WordPool().clear();
+}
+
+}  // namespace keldra

@@ -58,6 +58,7 @@ void ResetRunState() {
   FreeTable<Alias>(GlobalAliasTable());
   FreeTable<NearJump>(NearJumpTable());
   ClearPlacementList();
+  ClearAddressPools();
   AssemblyContext& context = Context();
   std::memset(context.image, 0, kImageCapacity);
   std::memset(context.blockBytes, 0, kImageCapacity);
