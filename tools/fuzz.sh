@@ -17,5 +17,5 @@ mkdir -p "$corpus"
 # report still reaches the terminal. detect_leaks=0: a run that fails drops
 # the record it was building (the real program ends there, and frees its
 # records only at exit by design); the harness frees everything in a table.
-"$build/bin/keldra_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 -detect_leaks=0 \
+ASAN_OPTIONS=detect_leaks=0 "$build/bin/keldra_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 -detect_leaks=0 \
   -print_final_stats=1 -dict="$PWD/tests/keldra/fuzz/keldra.dict" -artifact_prefix="$build/" "$corpus" "$seeds"

@@ -38,7 +38,7 @@ void FreeTable(SymbolTree& tree) {
   std::vector<T*> records;
   WalkSymbols<T>(tree, [&](T& record) { records.push_back(&record); });
   tree.root = nullptr;
-  tree.chainEnds.clear();
+  tree.hashPaths.clear();
   for (T* record : records) delete record;
 }
 
