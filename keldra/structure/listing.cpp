@@ -36,41 +36,44 @@ void WriteRowHead(std::string& out, uint32_t i) {
 
 bool IsShift(uint16_t mnemonic) { return mnemonic == 2 || mnemonic == 9 || mnemonic == 15 || mnemonic == 23; }
 
-// A one-byte operand: text before, "$" and two digits, text after.
-void WriteByteOperand(std::string& out, const char* before, uint8_t b, const char* after) {
-  out += before;
-  WriteHexByte(out, b);
-  out += after;
-}
+// How an operand form is written: text before and after its value, and
+// whether the value is the next byte or the next word.
+struct OperandForm {
+  uint16_t type;
+  const char* before;
+  const char* after;
+  bool word;
+};
 
-// A two-byte operand: text before, "$" and four digits, text after.
-void WriteWordOperand(std::string& out, const char* before, uint16_t w, const char* after) {
-  out += before;
-  WriteHexWord(out, w);
-  out += after;
-}
+constexpr OperandForm kOperandForms[] = {
+    {ParamIndirectX, "($", ",x)", false}, {ParamZeroPage, "$", "", false},   {ParamImmediate, "#$", "", false},
+    {ParamIndirectY, "($", "),y", false}, {ParamZeroPageX, "$", ",x", false}, {ParamZeroPageY, "$", ",y", false},
+    {ParamAbsolute, "$", "", true},       {ParamAbsoluteY, "$", ",y", true},  {ParamAbsoluteX, "$", ",x", true},
+    {ParamIndirect, "($", ")", true},
+};
 
-// The operand text of an instruction at i; returns its length in bytes.
+// The operand text of an instruction at i; returns the instruction's length.
 uint32_t WriteOperand(std::string& out, const OpcodeEntry& entry, uint32_t i) {
   uint8_t b = ImageByte(i + 1);
-  uint16_t w = static_cast<uint16_t>(b | ImageByte(i + 2) << 8);
-  switch (entry.type) {
-    case ParamNone:
-      if (IsShift(entry.mnemonic)) out += "acc";
-      return 1;
-    case ParamIndirectX: WriteByteOperand(out, "($", b, ",x)"); return 2;
-    case ParamZeroPage: WriteByteOperand(out, "$", b, ""); return 2;
-    case ParamImmediate: WriteByteOperand(out, "#$", b, ""); return 2;
-    case ParamIndirectY: WriteByteOperand(out, "($", b, "),y"); return 2;
-    case ParamZeroPageX: WriteByteOperand(out, "$", b, ",x"); return 2;
-    case ParamZeroPageY: WriteByteOperand(out, "$", b, ",y"); return 2;
-    case ParamNear:
-      WriteWordOperand(out, "$", static_cast<uint16_t>(AddressOf(i + 2) + static_cast<int8_t>(b)), "");
-      return 2;
-    case ParamAbsolute: WriteWordOperand(out, "$", w, ""); return 3;
-    case ParamAbsoluteY: WriteWordOperand(out, "$", w, ",y"); return 3;
-    case ParamAbsoluteX: WriteWordOperand(out, "$", w, ",x"); return 3;
-    case ParamIndirect: WriteWordOperand(out, "($", w, ")"); return 3;
+  if (entry.type == ParamNone) {
+    if (IsShift(entry.mnemonic)) out += "acc";
+    return 1;
+  }
+  if (entry.type == ParamNear) {  // the branch target, not the offset
+    out += '$';
+    WriteHexWord(out, static_cast<uint16_t>(AddressOf(i + 2) + static_cast<int8_t>(b)));
+    return 2;
+  }
+  for (const OperandForm& form : kOperandForms) {
+    if (form.type != entry.type) continue;
+    out += form.before;
+    if (form.word) {
+      WriteHexWord(out, static_cast<uint16_t>(b | ImageByte(i + 2) << 8));
+    } else {
+      WriteHexByte(out, b);
+    }
+    out += form.after;
+    return form.word ? 3 : 2;
   }
   return 1;
 }
