@@ -2,6 +2,7 @@
 // and its messages.
 #include <gtest/gtest.h>
 
+#include "keldra/driver/context.h"
 #include "tests/keldra/support/reading_fixture.h"
 
 namespace keldra {
@@ -9,6 +10,7 @@ namespace {
 
 using testing::ErrorText;
 using testing::ReadProgramCaptured;
+using testing::ReadProgramCapturedAfter;
 
 // A block main holding body; header stands between the LAYOUT section and it.
 std::string InMain(const std::string& body, const std::string& header = "") {
@@ -194,6 +196,34 @@ TEST(CodeBlock, HeadDeclarationsAreLocalToTheBlock) {
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("main: A5 02 A9 02\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("other: AD 00 00\nother: word t @1"), std::string::npos) << run.out;
+}
+
+TEST(BlockBuffer, BytesNeverPassItsEnd) {
+  // 40,000 + 25,281 bytes fill the buffer to its last byte; one more is refused.
+  std::string fill = "\"" + std::string(40000, 'A') + "\"\n\"" + std::string(25281 - 3, 'B') + "\"\n";
+  auto exact = ReadProgramCaptured("LAYOUT $0801: big ENDL\nDATA big\n" + fill + "1 2 3\nENDD\n");
+  EXPECT_EQ(exact.status, 0) << exact.out.substr(0, 200);
+  EXPECT_EQ(exact.out.substr(exact.out.size() - 11), "used: FF04\n");
+
+  for (const char* more : {"4", "$1234", "label", "\"C\""}) {
+    auto over = ReadProgramCaptured("LAYOUT $0801: big ENDL\nDATA big\n" + fill + "1 2 3\n" + more + "\nENDD\n");
+    EXPECT_EQ(over.status, 1) << more;
+    EXPECT_EQ(over.out, ErrorText("[T.ASM:6] The block \"big\" overflows the block buffer")) << more;
+  }
+}
+
+TEST(BlockBuffer, TheFillLevelNeverWraps) {
+  auto run = ReadProgramCapturedAfter([] { Context().blockBytesUsed = 0xFFFC; },
+                                      "LAYOUT $0801: a b ENDL\nCODE a ENDC\nCODE b\nENDC\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, ErrorText("[T.ASM:4] The block \"b\" overflows the block buffer"));
+}
+
+TEST(BlockBuffer, AStatementStraddlingTheEndIsRefused) {
+  auto run = ReadProgramCapturedAfter([] { Context().blockBytesUsed = 0xFEFF; },
+                                      "LAYOUT $0801: a ENDL\nCODE a\nNOP\nLDA $1234\nENDC\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, ErrorText("[T.ASM:4] The block \"a\" overflows the block buffer"));
 }
 
 }  // namespace

@@ -76,6 +76,15 @@ Captured ReadProgramCaptured(const std::string& source, const Files& files) {
   });
 }
 
+Captured ReadProgramCapturedAfter(const std::function<void()>& prepare, const std::string& source) {
+  ScratchDir dir;
+  return RunCaptured([&] {
+    prepare();
+    ReadProgram(dir, source, {});
+    DumpProgram();
+  });
+}
+
 Captured ReportUnusedCaptured(const std::string& source) {
   ScratchDir dir;
   return RunCaptured([&] {

@@ -1,6 +1,7 @@
 // Reading whole sources in a child process, with a text dump of what the
 // reading phases built: block bytes, labels, references and near jumps.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -20,6 +21,10 @@ using Files = std::map<std::string, std::string>;
 ///   "near: BLOCK @POS TARGET [FILE:LINE]"      near jumps, in walk order
 ///   "used: HEX"                                blockBytesUsed
 Captured ReadProgramCaptured(const std::string& source, const Files& files = {});
+
+/// Like ReadProgramCaptured, with prepare run in the child first (to set up
+/// the context).
+Captured ReadProgramCapturedAfter(const std::function<void()>& prepare, const std::string& source);
 
 /// Like ReadProgramCaptured, then prints the unused-alias report.
 Captured ReportUnusedCaptured(const std::string& source);
