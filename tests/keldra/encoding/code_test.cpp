@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "keldra/driver/context.h"
+#include "keldra/encoding/opcode_table.h"
+#include "keldra/symbols/literals.h"
 #include "tests/keldra/support/reading_fixture.h"
 
 namespace keldra {
@@ -78,6 +80,45 @@ TEST(CodeStatement, BytesAndReferences) {
       {"LDA #'a' LDA #\"a\"", "main: A9 01 A9 61\n"},
   };
   ExpectDumps(cases, std::size(cases), "");
+}
+
+// How each form is written, and the operand bytes that gives.
+struct FormSyntax {
+  uint16_t type;
+  const char* operand;
+  const char* bytes;
+};
+
+constexpr FormSyntax kFormSyntax[] = {
+    {ParamNone, "", ""},           {ParamImmediate, " #$12", " 12"},    {ParamZeroPage, " $12", " 12"},
+    {ParamZeroPageX, " $12,X", " 12"}, {ParamZeroPageY, " $12,y", " 12"}, {ParamAbsolute, " $1234", " 34 12"},
+    {ParamAbsoluteX, " $1234,x", " 34 12"}, {ParamAbsoluteY, " $1234,Y", " 34 12"},
+    {ParamIndirectX, " ($12,X)", " 12"}, {ParamIndirectY, " ($12),Y", " 12"},
+    {ParamIndirect, " ($1234)", " 34 12"}, {ParamNear, " -", " 00"},
+};
+
+TEST(CodeStatement, EveryDocumentedOpcodeFromItsWrittenForm) {
+  std::string body = "&\n", bytes;
+  int statements = 0;
+  for (int opcode = 0; opcode < 256; ++opcode) {
+    const OpcodeEntry& entry = OpcodeTable[opcode];
+    if (entry.mnemonic == kUndefined) continue;
+    for (const FormSyntax& form : kFormSyntax) {
+      if (form.type != entry.type) continue;
+      std::string name = MnemonicTable[entry.mnemonic], operand = form.operand;
+      bool shift = name == "asl" || name == "rol" || name == "lsr" || name == "ror";
+      if (entry.type == ParamNone && shift) operand = " ACC";
+      body += name + operand + "\n";
+      ++statements;
+      bytes += ' ';
+      WriteHexByte(bytes, static_cast<uint16_t>(opcode));
+      bytes += form.bytes;
+    }
+  }
+  EXPECT_EQ(statements, 151);
+  auto run = ReadProgramCaptured(InMain(body));
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "main:" + bytes);
 }
 
 TEST(CodeStatement, AliasesAndConstantsInOperands) {
