@@ -51,6 +51,16 @@ void ReadWordTail(SourceState& state, Token& token) {
   }
 }
 
+// "???", the name the listing gives undefined opcodes, is accepted as a
+// statement (it assembles as NOP), so a run of up to three '?' is one token
+// although '?' is punctuation.
+void ReadQuestionMarks(SourceState& state, Token& token) {
+  while (token.text.length() < 3 && PeekWithComment(state) == '?' && !state.commentBeforePending) {
+    ReadChar(state);
+    token.text += '?';
+  }
+}
+
 Token ScanToken(SourceState& state) {
   SkipWhitespace(state);
   int32_t line = state.current != nullptr ? state.current->line : 0;
@@ -59,6 +69,7 @@ Token ScanToken(SourceState& state) {
   if (ch == kEndOfInput) return token;
   if (IsPunctuation(ch) || IsWordByte(ch)) {
     token.text = static_cast<char>(ch);
+    if (ch == '?') ReadQuestionMarks(state, token);
     if (!IsPunctuation(ch)) ReadWordTail(state, token);
     PlaceToken(state, line, token);
     return token;

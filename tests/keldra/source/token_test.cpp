@@ -34,6 +34,7 @@ TEST(Token, SplitsWordsAndPunctuation) {
       {"a;-x-;", "a|"},
       {"x|y ~aaaa", "x|||y|~|aaaa|"},
       {"  \t\r\n", ""},
+      {"??? ?? ????x ?;\n?", "???|??|???|?|x|?|?|"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;

@@ -1,0 +1,177 @@
+// The table text of one view, the overflow limit, and the whole dump.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "model_fixture.h"
+#include "voskar/diskdump.h"
+#include "voskar/video.h"
+
+using namespace voskar;
+using voskar_test::ModelTest;
+using voskar_test::Recorded;
+
+namespace {
+
+// Runs write(file) on a scratch file and returns what it wrote.
+template <typename Write>
+std::string Captured(Write write) {
+  std::FILE* file = std::tmpfile();
+  write(file);
+  std::fflush(file);
+  std::rewind(file);
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  std::fclose(file);
+  return text;
+}
+
+// A polygon with every byte distinct: MapX -1, MapY 3, W 5, X -2, C 10, Dir 1, A 12, MapSide 3.
+TC64Poly ExamplePoly() {
+  TC64Poly p;
+  p.A = 12;
+  p.B = 2;
+  p.C = 10;
+  p.W = 5;
+  p.X = -2;
+  p.Dir = 1;
+  p.MapX = -1;
+  p.MapY = 3;
+  p.MapSide = 3;
+  return p;
+}
+
+TEST_F(ModelTest, OnePolygonGivesItsSixBytes) {
+  console = voskar_test::RecordingConsole();
+  FSmlX = 1;
+  FSmlY = 2;
+  FRot = 21;
+  PolyBuf[0] = ExamplePoly();
+  PolyBufSize = 1;
+  uint16_t bytes = 0;
+  const std::string text = Captured([&](std::FILE* f) { bytes = WriteViewTables(f, 7); });
+  EXPECT_EQ(bytes, 6);
+  EXPECT_EQ(text,
+            "\nView7A:\n; (SX,SY,R) = (1,2,21)\n;-MapX MapY-------------------;\n"
+            "   255  3\n   $80 ; END\n"
+            "\nView7B:\n; (SX,SY,R) = (1,2,21)\n;-   W ULX ----------------;\n"
+            "   5 254\n"
+            "\nView7C:\n; (SX,SY,R) = (1,2,21)\n;-   C*  A*  (*=MapSide) (*=Dir)------;\n"
+            "   21 51\n");
+  EXPECT_EQ(Recorded().text, " (6 bytes)");
+}
+
+TEST_F(ModelTest, ViewWithNoPolygonsWritesHeadersAndEndMark) {
+  console = voskar_test::RecordingConsole();
+  SeeAhead = 0;  // nothing is within reach
+  uint16_t bytes = 99;
+  const std::string text = Captured([&](std::FILE* f) { bytes = WriteView(f, 0); });
+  EXPECT_EQ(bytes, 0);
+  EXPECT_EQ(text,
+            "\nView0A:\n; (SX,SY,R) = (2,0,6)\n;-MapX MapY-------------------;\n"
+            "   $80 ; END\n"
+            "\nView0B:\n; (SX,SY,R) = (2,0,6)\n;-   W ULX ----------------;\n"
+            "\nView0C:\n; (SX,SY,R) = (2,0,6)\n;-   C*  A*  (*=MapSide) (*=Dir)------;\n");
+  EXPECT_EQ(Recorded().text, "\nWriting view 0...  (0 bytes)");
+}
+
+int CountLines(const std::string& text, const std::string& line) {
+  int n = 0;
+  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(ModelTest, AViewHoldsAtMost126Polygons) {
+  const struct {
+    int polygons, weeded;
+    uint16_t bytes;
+    const char* report;
+  } cases[] = {
+      {126, 0, 756, " (756 bytes)"},
+      {127, 0, 0, "Overflow! (762 bytes)"},
+      {128, 2, 756, " (756 bytes)"},  // weeded polygons do not count
+  };
+  for (const auto& c : cases) {
+    console = voskar_test::RecordingConsole();
+    PolyBufSize = static_cast<uint16_t>(c.polygons);
+    for (int i = 0; i < c.polygons; ++i) PolyBuf[i] = ExamplePoly();
+    for (int i = 0; i < c.weeded; ++i) PolyBuf[i * 5].A = kWeeded;
+    uint16_t bytes = 1;
+    const std::string text = Captured([&](std::FILE* f) { bytes = WriteViewTables(f, 3); });
+    const int written = c.polygons - c.weeded;
+    EXPECT_EQ(bytes, c.bytes) << c.polygons << " polygons";
+    EXPECT_EQ(Recorded().text, c.report) << c.polygons << " polygons";
+    EXPECT_EQ(CountLines(text, "   255  3\n"), written) << c.polygons << " polygons";
+    const bool overflow = c.bytes == 0;
+    EXPECT_EQ(CountLines(text, "$80"), overflow ? 0 : 1) << c.polygons << " polygons";
+    EXPECT_EQ(CountLines(text, "   21 51\n"), overflow ? 0 : written) << c.polygons << " polygons";
+    EXPECT_EQ(Recorded().tones, overflow ? 1 : 0) << c.polygons << " polygons";
+    if (overflow) {
+      EXPECT_EQ(Recorded().lastHertz, 440);
+      EXPECT_EQ(Recorded().lastMillis, 1000);
+    }
+  }
+}
+
+class DumpTest : public ModelTest {
+ protected:
+  void SetUp() override {
+    ModelTest::SetUp();
+    home_ = std::filesystem::current_path();
+    dir_ = std::filesystem::temp_directory_path() / ("voskar-dump-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(home_);
+    std::filesystem::remove_all(dir_);
+    ModelTest::TearDown();
+  }
+  static std::string Slurp(const char* name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::filesystem::path home_, dir_;
+};
+
+TEST_F(DumpTest, DumpWritesThirtyViewsAndLeavesTheLastPosition) {
+  console = voskar_test::RecordingConsole();
+  DumpAll();
+  const std::string table = Slurp("table.dat");
+  EXPECT_EQ(table.rfind("\nView0A:\n; (SX,SY,R) = (1,1,3)\n", 0), 0u);
+  EXPECT_NE(table.find("\nView16C:\n; (SX,SY,R) = (1,2,6)\n"), std::string::npos);
+  EXPECT_NE(table.find("\nView29C:\n; (SX,SY,R) = (2,2,15)\n"), std::string::npos);
+  EXPECT_EQ(table.find("View30"), std::string::npos);
+  EXPECT_EQ(CountLines(table, "   $80 ; END\n"), 30);
+  EXPECT_EQ(table.find('\r'), std::string::npos);
+  EXPECT_EQ(FSmlX, 2);
+  EXPECT_EQ(FSmlY, 2);
+  EXPECT_EQ(FRot, 16);  // the heading loop ran past its last view
+  EXPECT_EQ(Recorded().keyWaits, 1);
+  EXPECT_EQ(Recorded().clears, 2);
+  EXPECT_NE(Recorded().text.find("\nWriting view 29... "), std::string::npos);
+  // The buffers hold view 29 (heading 15), not heading 16.
+  const std::array<TC64Poly, kMaxFaces> lastView = PolyBuf;
+  const uint16_t lastCount = PolyBufSize;
+  FRot = 15;
+  CreateFaceBuf();
+  ASSERT_EQ(PolyBufSize, lastCount);
+  for (uint16_t i = 0; i < lastCount; ++i) EXPECT_EQ(PolyBuf[i].X, lastView[i].X) << i;
+  DumpAll();
+  EXPECT_EQ(Slurp("table.dat"), table);  // a second dump replaces the file with the same text
+}
+
+TEST_F(DumpTest, TotalIsTheSumOfTheViewsInHex) {
+  console = voskar_test::RecordingConsole();
+  SeeAhead = 0;
+  DumpAll();
+  EXPECT_NE(Recorded().text.find("\nTotal table size = 0\n\nPress a key...\n\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// KELDRA assembles table.dat inside a DATA block into the expected .PRG size.
+// Turns itself on once build/bin/keldra can assemble a trivial DATA block.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Write(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+// Runs a command in dir with its output kept in dir/log.txt; true on status 0.
+bool RunIn(const fs::path& dir, const std::string& command) {
+  const std::string line = "cd '" + dir.string() + "' && " + command + " > log.txt 2>&1";
+  return std::system(line.c_str()) == 0;
+}
+
+class KeldraTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = SCRATCH_DIR;
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  // Assembles SOURCE.ASM holding the given text; the .PRG bytes, or "" on failure.
+  std::string Assemble(const std::string& name, const std::string& source) {
+    Write(dir_ / (name + ".ASM"), source);
+    fs::remove(dir_ / (name + ".PRG"));
+    if (!RunIn(dir_, std::string(KELDRA_BIN) + " " + name + ".ASM /Q")) return "";
+    return Slurp(dir_ / (name + ".PRG"));
+  }
+  fs::path dir_;
+};
+
+TEST_F(KeldraTableTest, TableAssemblesToItsTotalSize) {
+  if (Assemble("PROBE", "LAYOUT $C000: t ENDL\nDATA t\n1 2 255\nENDD\n") !=
+      std::string("\x00\xC0\x01\x02\xFF", 5)) {
+    GTEST_SKIP() << "build/bin/keldra cannot assemble a trivial DATA block yet";
+  }
+  ASSERT_TRUE(RunIn(dir_, std::string(VOSKAR_BIN) + " --dump"));
+  const std::string log = Slurp(dir_ / "log.txt");
+  std::smatch total;
+  ASSERT_TRUE(std::regex_search(log, total, std::regex("Total table size = ([0-9a-f]+)")));
+  const long tableBytes = std::stol(total[1], nullptr, 16);
+  const std::string table = Slurp(dir_ / "table.dat");
+  const std::string prg = Assemble("TABLES", "LAYOUT $C000: t ENDL\nDATA t\n" + table + "ENDD\n");
+  ASSERT_FALSE(prg.empty()) << Slurp(dir_ / "log.txt");
+  // Two load-address bytes, the tables, and one $80 end byte per view.
+  EXPECT_EQ(static_cast<long>(prg.size()), 2 + tableBytes + 30);
+  EXPECT_EQ(prg.substr(0, 2), std::string("\x00\xC0", 2));
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Runs a program that opens a VOSKAR window under Xvfb and checks what the window shows.
+#
+#   window_check.sh [options] STEP... -- PROGRAM [ARG...]
+#
+# Options:
+#   --title TEXT       window title to wait for (default: VOSKAR)
+#   --shots DIR        where screenshots and the program's output are kept (default: a temp dir)
+#   --compare BIN      the screenshot comparer (default: voskar-screen-compare beside PROGRAM)
+#   --timeout SEC      how long each step and the program's exit may take (default: 20)
+#   --exit CODE        the exit status the program must end with (default: 0)
+#   --fitted           the window fills itself without whole scales (WindowOptions.integerScale off)
+# Steps, taken in order once the window is up:
+#   --expect FRAME     wait until the window shows FRAME, a 640 x 350 PNG as `--png` writes it
+#   --type TEXT        type the printable characters of TEXT
+#   --key KEYSYM       press one key by its X name: Escape, Return, BackSpace, Tab, a, shift+1 ...
+#   --resize WxH       resize the window
+#   --close            ask the window to close, as a window manager's close button does
+#                      (needs voskar-x11-close beside the comparer)
+# A program that discards waiting keys before each read (as VOSKAR does) needs an --expect
+# after each key, or keys typed ahead are lost as they would be on the real machine.
+# Exit status: 0 all steps passed, 1 a step failed, 77 skipped (no xvfb-run, xdotool or import).
+set -u
+
+fail() { echo "window_check: $*" >&2; exit 1; }
+
+if [ -z "${WINDOW_CHECK_DISPLAY:-}" ]; then
+  for tool in xvfb-run xdotool import; do
+    command -v "$tool" >/dev/null 2>&1 ||
+      { echo "window_check: SKIPPED: $tool is not installed (tools/install-deps.sh installs it)"; exit 77; }
+  done
+  # -a searches upwards from -n for a free display, so parallel checks start at different numbers.
+  exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" \
+    env WINDOW_CHECK_DISPLAY=1 "$0" "$@"
+fi
+
+title=VOSKAR shots="" compare="" timeout=20 want_exit=0 fitted="" steps=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --title) title=$2; shift 2 ;;
+    --shots) shots=$2; shift 2 ;;
+    --compare) compare=$2; shift 2 ;;
+    --timeout) timeout=$2; shift 2 ;;
+    --exit) want_exit=$2; shift 2 ;;
+    --fitted) fitted=--fitted; shift ;;
+    --expect|--type|--key|--resize) [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
+    --close) steps+=("$1" ""); shift ;;
+    --) shift; break ;;
+    *) fail "unknown option $1" ;;
+  esac
+done
+[ $# -ge 1 ] || fail "no program given after --"
+[ -n "$compare" ] || compare=$(dirname "$1")/voskar-screen-compare
+[ -x "$compare" ] || fail "no screenshot comparer at $compare"
+[ -n "$shots" ] || shots=$(mktemp -d)
+mkdir -p "$shots"
+
+"$@" >"$shots/program.out" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null' EXIT
+
+show_output() { echo "--- program output:" >&2; cat "$shots/program.out" >&2; }
+
+window=$(timeout "$timeout" xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+[ -n "$window" ] || { show_output; fail "no window titled \"$title\" within ${timeout}s"; }
+
+shot=0
+expect_frame() {
+  local deadline=$((SECONDS + timeout)) verdict=""
+  while :; do
+    shot=$((shot + 1))
+    if import -window "$window" "$shots/shot-$shot.png" 2>/dev/null; then
+      verdict=$("$compare" "$1" "$shots/shot-$shot.png" $fitted) && return 0
+    fi
+    [ $SECONDS -lt $deadline ] || { show_output; fail "window never showed $1: $verdict (last: $shots/shot-$shot.png)"; }
+    kill -0 "$pid" 2>/dev/null || { show_output; fail "program ended while waiting for $1"; }
+    sleep 0.2
+  done
+}
+
+focus() { xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"; }
+
+set -- "${steps[@]+"${steps[@]}"}"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --expect) expect_frame "$2" ;;
+    --type) focus; xdotool type --delay 40 "$2" ;;
+    --key) focus; xdotool key "$2" ;;
+    --resize) xdotool windowsize "$window" "${2%x*}" "${2#*x}" ;;
+    --close) "$(dirname "$compare")/voskar-x11-close" "$window" || fail "could not send the close request" ;;
+  esac
+  shift 2
+done
+
+deadline=$((SECONDS + timeout))
+while kill -0 "$pid" 2>/dev/null; do
+  [ $SECONDS -lt $deadline ] || { show_output; fail "program still running ${timeout}s after the last step"; }
+  sleep 0.1
+done
+wait "$pid"
+status=$?
+trap - EXIT
+[ "$status" -eq "$want_exit" ] || { show_output; fail "program ended with status $status, not $want_exit"; }
+echo "window_check: passed"

@@ -1,0 +1,32 @@
+// The face-table dump: the 30 fixed views as KELDRA DATA text in "table.dat".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+namespace voskar {
+
+/// A run of dumped views: one standing sub-square, headings firstRot..lastRot.
+struct DumpGroup {
+  int16_t FSmlX, FSmlY, firstRot, lastRot;
+};
+
+/// The fixed list of views, in label order: 30 views in four runs.
+extern const std::array<DumpGroup, 4> kDumpGroups;
+
+/// Writes "table.dat" in the current directory for every view of kDumpGroups.
+/// The heading loop runs on FRot itself, so afterwards FSmlX = 2, FSmlY = 2,
+/// FRot = 16 and the buffers hold the last view.
+void DumpAll();
+
+/// Builds the view for the current settings and writes its three tables with
+/// label number lbl; returns the bytes in its tables, or 0 on overflow.
+/// A null out writes nothing but reports as usual.
+uint16_t WriteView(std::FILE* out, int16_t lbl);
+
+/// Writes the tables of the polygons now in PolyBuf (the second half of
+/// WriteView); returns the bytes in its tables, or 0 on overflow.
+uint16_t WriteViewTables(std::FILE* out, int16_t lbl);
+
+}  // namespace voskar
