@@ -54,7 +54,7 @@ TEST(CodeStatement, BytesAndReferences) {
       {"DATW $1234", "main: 34 12\n"},
       {"lda #1 sta $d020", "main: A9 01 8D 20 D0\n"},
       {"LDA\n#1", "main: A9 01\n"},
-      {"NOP ???", "main: EA EA\n"},
+      {"NOP ??? ???;x\n", "main: EA EA EA\n"},
       {"RTS", "main: 60\n"},
       {"ASL $20 ror $1234,x", "main: 06 20 7E 34 12\n"},
       {"LDA #>$1234", "main: A9 12\n"},
@@ -170,8 +170,9 @@ TEST(CodeStatement, Errors) {
       {"foo bar", "[T.ASM:3] Unknown symbol: bar"},
       {"foo ENDC", "[T.ASM:3] \"ENDC\" may not be used here"},
       {"ENDD", "[T.ASM:4] \"ENDD\" may not be used here"},
-      {"? ??", "[T.ASM:3] Unknown symbol: ?"},
+      {"? ??", "[T.ASM:3] Unknown symbol: ??"},
       {"?? ?", "[T.ASM:3] Unknown symbol: ?"},
+      {"????", "[T.ASM:4] \"ENDC\" may not be used here"},
       {"?:", "[T.ASM:3] Invalid characters in identifier"},
   };
   for (const Case& c : cases) {
