@@ -58,34 +58,36 @@ void ReadString(SourceState& state, Block& block, char quote) {
   }
 }
 
+// One mark of a bit pattern: 1 or 0, or -1 at the closing "]".
+int ReadPatternMark(SourceState& state) {
+  SkipWhitespace(state);
+  int ch = ReadChar(state);
+  if (ch == '*' || ch == 'X' || ch == 'x') return 1;
+  if (ch == '.') return 0;
+  if (ch == ']') return -1;
+  if (ch == kEndOfInput) {
+    Msg() << "Unexpected end of file in middle of DATA block";
+    ErrorEnd();
+  }
+  StartAtReader(state);
+  Msg() << "Unknown character: " << QuoteChar{static_cast<uint8_t>(ch)};
+  ErrorEnd();
+}
+
 // pattern = "[" { "*" | "X" | "x" | "." } "]", eight marks to a byte, the
 // first one its top bit
 void ReadBitPattern(SourceState& state, Block& block) {
   NextToken(state);
   uint8_t byte = 0;
   int bits = 0;
-  for (;;) {
-    SkipWhitespace(state);
-    byte = static_cast<uint8_t>(byte << 1);
-    int ch = ReadChar(state);
-    if (ch == '*' || ch == 'X' || ch == 'x') {
-      byte |= 1;
-    } else if (ch == ']') {
-      if (bits != 0) ErrorAtReader(state, "Number of bits is not a multiple of 8");
-      return;
-    } else if (ch == kEndOfInput) {
-      Msg() << "Unexpected end of file in middle of DATA block";
-      ErrorEnd();
-    } else if (ch != '.') {
-      StartAtReader(state);
-      Msg() << "Unknown character: " << QuoteChar{static_cast<uint8_t>(ch)};
-      ErrorEnd();
-    }
+  for (int mark; (mark = ReadPatternMark(state)) >= 0;) {
+    byte = static_cast<uint8_t>((byte << 1) | mark);
     if (++bits == kBitsPerByte) {
       EmitByte(block, byte);
       bits = 0;
     }
   }
+  if (bits != 0) ErrorAtReader(state, "Number of bits is not a multiple of 8");
 }
 
 // An alias or constant in data: its value, by its width or the selector.

@@ -59,6 +59,21 @@ NameString TempReferenceName(SourceState& state, char sign) {
   return TempLabelName(n);
 }
 
+// "block|label": the name read so far names the block, and the reference
+// takes the label's text and position.
+void QualifyByBlock(SourceState& state, Fixup& fixup, const Token& first, NameString& name) {
+  NextToken(state);
+  Token label = NextToken(state);
+  fixup.target = FindRecord<Block>(BlockTable(), name.c_str());
+  if (fixup.target == nullptr) {
+    Msg() << first.Position() << "Unknown block \"" << name.c_str() << "\"";
+    ErrorEnd();
+  }
+  name = label.text;
+  fixup.fileName = label.fileName;
+  fixup.line = label.line;
+}
+
 }  // namespace
 
 SymbolTree& NearJumpTable() {
@@ -97,21 +112,10 @@ Fixup* MakeReference(SourceState& state, Block& block, const Token& token) {
   Fixup* fixup = NewRecord<Fixup>();
   fixup->fileName = token.fileName;
   fixup->line = token.line;
+  fixup->target = &block;
   NameString name = token.text;
   if (token.IsChar('+') || token.IsChar('-')) name = TempReferenceName(state, token.text[0]);
-  fixup->target = &block;
-  if (PeekToken(state).IsChar('|')) {
-    NextToken(state);
-    Token label = NextToken(state);
-    fixup->target = FindRecord<Block>(BlockTable(), name.c_str());
-    if (fixup->target == nullptr) {
-      Msg() << token.Position() << "Unknown block \"" << name.c_str() << "\"";
-      ErrorEnd();
-    }
-    name = label.text;
-    fixup->fileName = label.fileName;
-    fixup->line = label.line;
-  }
+  if (PeekToken(state).IsChar('|')) QualifyByBlock(state, *fixup, token, name);
   if (name[0] != '~' && !IsValidIdentifier(name.c_str())) {
     Msg() << SourcePosition{fixup->fileName, fixup->line} << "Invalid label name: \"" << name.c_str() << "\"";
     ErrorEnd();

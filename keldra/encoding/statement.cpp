@@ -65,6 +65,9 @@ Statement Classify(Block& block, const Token& keyword) {
     statement.pseudo = Pseudo::DataByte;
   } else if (keyword.Is("DATW")) {
     statement.pseudo = Pseudo::DataWord;
+  } else if (keyword.Is(MnemonicTable[kUndefined])) {
+    // "???", the listing's name for undefined opcodes, assembles as NOP.
+    statement.mnemonic = FindMnemonic("NOP");
   } else {
     statement.mnemonic = FindMnemonic(keyword.text.c_str());
   }
@@ -139,29 +142,11 @@ void EmitOperand(Block& block, const Operand& operand) {
   }
 }
 
-// "???", the name of undefined opcodes, is read as NOP. The tokenizer gives
-// three "?" tokens; written apart they are no keyword, and the first "?" is
-// taken as a label definition, as any other unknown word would be.
-void AssembleQuestionMarks(SourceState& state, Block& block) {
-  Token first = NextToken(state);
-  auto nextIsAdjacentMark = [&] { return PeekWithComment(state) == '?' && !state.commentBeforePending; };
-  if (!nextIsAdjacentMark()) return DefineLabel(state, block, first);
-  Token second = NextToken(state);
-  if (!nextIsAdjacentMark()) ErrorAt(second.Position(), "Unknown symbol: ?");
-  NextToken(state);
-  ParamType form = ParamNone;
-  EmitByte(block, static_cast<uint8_t>(FindOpcode(FindMnemonic("NOP"), form)));
-}
-
 }  // namespace
 
 // statement = keyword [ operand ]
 bool AssembleStatement(SourceState& state, Block& block) {
   Token keyword = PeekToken(state);
-  if (keyword.IsChar('?')) {
-    AssembleQuestionMarks(state, block);
-    return true;
-  }
   Statement statement = Classify(block, keyword);
   if (statement.pseudo == Pseudo::None && statement.mnemonic < 0) return false;
   NextToken(state);

@@ -58,36 +58,47 @@ uint16_t TakeAddress(Pool& pool) {
   return address;
 }
 
+// Where the section stands: whether the last address opened a range, and
+// the width of that range's start.
+struct RangeState {
+  bool open = false;
+  NumberWidth width = NumberWidth::NotANumber;
+};
+
+// entry = address [ "-" address ]; one address per call
+void ReadPoolEntry(SourceState& state, RangeState& range, const Token& at) {
+  Number number = ReadNumber(state);
+  if (number.width == NumberWidth::NotANumber) {
+    Msg() << at.Position() << "Expecting address, found \"" << at.text.c_str() << "\"";
+    ErrorEnd();
+  }
+  PoolEntry entry{number.value, false};
+  if (range.open) {
+    CheckRangeEnd(range.width, number, at);
+    range.open = false;
+  } else if (PeekToken(state).IsChar('-')) {
+    NextToken(state);
+    entry.rangeStart = range.open = true;
+    range.width = number.width;
+  }
+  (number.width == NumberWidth::Width8 ? BytePool() : WordPool()).push_back(entry);
+}
+
 }  // namespace
 
-// vars = "VARS" { address [ "-" address ] } "ENDV"
+// vars = "VARS" { entry } "ENDV"
 void ReadVarsSection(SourceState& state) {
   if (!PeekToken(state).Is("VARS")) return;
   NextToken(state);
-  bool rangeOpen = false;
-  NumberWidth rangeWidth = NumberWidth::NotANumber;
+  RangeState range;
   for (;;) {
     Token token = PeekToken(state);
     if (token.Is("ENDV")) {
       NextToken(state);
-      if (rangeOpen) ErrorAt(token.Position(), "Expecting address, found \"ENDV\"");
+      if (range.open) ErrorAt(token.Position(), "Expecting address, found \"ENDV\"");
       return;
     }
-    Number number = ReadNumber(state);
-    if (number.width == NumberWidth::NotANumber) {
-      Msg() << token.Position() << "Expecting address, found \"" << token.text.c_str() << "\"";
-      ErrorEnd();
-    }
-    PoolEntry entry{number.value, false};
-    if (rangeOpen) {
-      CheckRangeEnd(rangeWidth, number, token);
-      rangeOpen = false;
-    } else if (PeekToken(state).IsChar('-')) {
-      NextToken(state);
-      entry.rangeStart = rangeOpen = true;
-      rangeWidth = number.width;
-    }
-    (number.width == NumberWidth::Width8 ? BytePool() : WordPool()).push_back(entry);
+    ReadPoolEntry(state, range, token);
   }
 }
 
