@@ -109,8 +109,9 @@ std::string ReadAll(const fs::path& path) {
 }  // namespace
 
 void PrepareHarness() {
-  char pattern[] = "/tmp/keldra-fuzz-XXXXXX";
-  if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
+  // Every input is written as files: in memory where the system offers it.
+  std::string pattern = fs::is_directory("/dev/shm") ? "/dev/shm/keldra-fuzz-XXXXXX" : "/tmp/keldra-fuzz-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
   SetRunEnd(ThrowRunEnded);
   Context();
 }
