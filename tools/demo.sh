@@ -1,7 +1,24 @@
 #!/usr/bin/env bash
-# make demo: runs the kit's programs on the bundled examples.
-set -u
-build=${1:-build}
+# make demo: runs the kit's programs on the bundled examples. KELDRA
+# assembles the example and, when the kit's 6502 runner is built, runs it for
+# a moment and shows the C64 screen it leaves; VOSKAR renders its initial view.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+
+# --- KELDRA: the raster example ---
+out=$build/examples/raster
+rm -rf "$out" && mkdir -p "$out"
+cp examples/raster/RASTER.ASM examples/raster/EFFECTS.LIB "$out/"
+(cd "$out" && "$build/bin/keldra" raster /Q)
+echo
+echo "demo: the program file is $out/RASTER.PRG"
+echo "demo: on a C64 or in an emulator: LOAD\"RASTER\",8,1 and RUN (or autostart the .PRG)"
+if [ -x "$build/bin/c64run" ]; then
+  echo "demo: the screen after two million cycles in build/bin/c64run:"
+  "$build/bin/c64run" "$out/RASTER.PRG" --max-cycles 2000000 --screen 2>&1 | sed -n '2,27p' || true
+fi
+# --- end of KELDRA ---
 
 # --- VOSKAR: the designer's initial view, rendered without a window ---
 voskar_png="$build/demo/voskar-initial-view.png"

@@ -10,6 +10,7 @@ namespace keldra {
 namespace {
 
 bool warningsOff = false;
+void (*runEnd)(int status) = nullptr;
 
 // Where a user who finds a bug in the assembler is asked to send it.
 constexpr const char* kBugContact = "the kit's issue tracker";
@@ -22,6 +23,7 @@ void WriteOut(const std::string& text) {
   Flush(Channel::Stdout);
   Write(Channel::Console, "\n");
   Flush(Channel::Console);
+  if (runEnd != nullptr) runEnd(1);
   std::exit(1);
 }
 
@@ -85,6 +87,8 @@ MessageStream& Msg() {
 }
 
 void SetNoWarnings(bool noWarnings) { warningsOff = noWarnings; }
+
+void SetRunEnd(void (*end)(int status)) { runEnd = end; }
 
 void ErrorEnd() {
   Flush(Channel::Console);

@@ -61,6 +61,11 @@ MessageStream& Msg();
 /// Switches warnings off (/W) or on.
 void SetNoWarnings(bool noWarnings);
 
+/// Replaces how a failed run ends (normally the process exits with the
+/// status). The replacement must not return; the fuzz target uses it to go
+/// on with its next input in the same process.
+void SetRunEnd(void (*end)(int status));
+
 /// Prints the composed message as an error and ends the process, status 1.
 [[noreturn]] void ErrorEnd();
 

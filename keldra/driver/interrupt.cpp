@@ -32,6 +32,9 @@ void* WaitForInterrupt(void*) {
 }  // namespace
 
 void InstallInterruptHandler() {
+  static bool installed = false;  // a process that runs KELDRA often needs one waiter
+  if (installed) return;
+  installed = true;
   // Blocked in this thread before the waiter starts, so every thread has it
   // blocked and only sigwait receives it.
   sigset_t signals = InterruptSignals();

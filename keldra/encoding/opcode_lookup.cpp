@@ -6,24 +6,48 @@
 
 namespace keldra {
 
+namespace {
+
+char FoldToLower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch; }
+
+bool IsAddressForm(uint16_t type) { return type == ParamNear || type == ParamAbsolute; }
+
+// The opcodes of each mnemonic in ascending order: every statement looks
+// its opcode up twice, so the 256 entries are not scanned each time.
+struct OpcodesByMnemonic {
+  uint8_t opcodes[kMnemonicCount][8];
+  uint8_t count[kMnemonicCount] = {};
+
+  OpcodesByMnemonic() {
+    for (int op = 0; op < 256; ++op) {
+      uint16_t mnemonic = OpcodeTable[op].mnemonic;
+      if (mnemonic < kUndefined && count[mnemonic] < 8) opcodes[mnemonic][count[mnemonic]++] = static_cast<uint8_t>(op);
+    }
+  }
+};
+
+}  // namespace
+
 int FindMnemonic(const char* text) {
   if (text[0] == '\0' || text[1] == '\0' || text[2] == '\0' || text[3] != '\0') return -1;
+  // The table is lower case, so folding the text makes a byte compare case-blind.
+  const char folded[3] = {FoldToLower(text[0]), FoldToLower(text[1]), FoldToLower(text[2])};
   for (int i = 0; i < kUndefined; ++i) {
-    if (EqualNoCase(text, MnemonicTable[i])) return i;
+    const char* name = MnemonicTable[i];
+    if (name[0] == folded[0] && name[1] == folded[1] && name[2] == folded[2]) return i;
   }
   return -1;
 }
 
 namespace {
 
-bool IsAddressForm(uint16_t type) { return type == ParamNear || type == ParamAbsolute; }
-
-}  // namespace
-
-int FindOpcode(int mnemonic, ParamType& type) {
-  for (int op = 0; op < 256; ++op) {
+// The first of the opcodes (ascending) with the form, ParamNear and
+// ParamAbsolute standing in for each other.
+template <class Opcodes>
+int FirstWithForm(const Opcodes& opcodes, int count, ParamType& type) {
+  for (int k = 0; k < count; ++k) {
+    int op = opcodes[k];
     const OpcodeEntry& entry = OpcodeTable[op];
-    if (entry.mnemonic != mnemonic) continue;
     if (entry.type == type) return op;
     if (IsAddressForm(entry.type) && IsAddressForm(type)) {
       type = static_cast<ParamType>(entry.type);
@@ -31,6 +55,21 @@ int FindOpcode(int mnemonic, ParamType& type) {
     }
   }
   return -1;
+}
+
+}  // namespace
+
+int FindOpcode(int mnemonic, ParamType& type) {
+  static const OpcodesByMnemonic index;
+  if (mnemonic >= 0 && mnemonic < kUndefined) {
+    return FirstWithForm(index.opcodes[mnemonic], index.count[mnemonic], type);
+  }
+  uint8_t all[256];  // "???" and anything else: every opcode of that mnemonic
+  int count = 0;
+  for (int op = 0; op < 256; ++op) {
+    if (OpcodeTable[op].mnemonic == mnemonic) all[count++] = static_cast<uint8_t>(op);
+  }
+  return FirstWithForm(all, count, type);
 }
 
 const char* ParamTypeText(ParamType type) {

@@ -145,6 +145,11 @@ void PushSourceFile(SourceState& state, const AsmString& name) {
     ErrorEnd();
   }
   file->tokenName = KeepName(file->name.c_str());
+  // The character read ahead (the line feed that ends an "@" line) belongs
+  // to the including file: left pending it would be pushed back into the
+  // library, and a library ending in a word without a line feed would run
+  // that word into the first word after the "@" line.
+  if (state.charPending) PushBackPending(state);
   file->parent = state.current;
   state.current = file;
 }

@@ -8,6 +8,7 @@ namespace keldra {
 
 struct SourceState;
 struct Block;
+struct Token;
 
 /// Bits of Alias::flags.
 enum AliasFlag : uint8_t {
@@ -37,7 +38,27 @@ Alias* ReadAliasDeclaration(SourceState& state, bool constant, bool word, Block*
 /// or word pool. The caller inserts the result.
 Alias* ReadVariableDeclaration(SourceState& state, bool word);
 
+/// True for the keywords that start a declaration: ALIASB, ALIASW, CONSTB,
+/// CONSTW, VB and VW, in any case.
+bool IsDeclarationKeyword(const Token& keyword);
+
+/// Reads the declaration after its keyword (already taken); enclosing is the
+/// block whose head it stands in, or nullptr at top level. The caller inserts
+/// the result.
+Alias* ReadDeclaration(SourceState& state, const Token& keyword, Block* enclosing);
+
+/// The alias or constant a name means in a block: its local one first, then
+/// the global one; nullptr when neither exists. enclosing may be nullptr.
+Alias* FindAliasInScope(const Block* enclosing, const char* name);
+
+/// Ends the run unless the token may name a new alias, constant or variable.
+void CheckNewAliasName(const Token& name);
+
 /// Lists the aliases and variables that were defined but never used.
 void ReportUnusedAliases();
+
+/// Empties both VARS pools, for a process that assembles several programs
+/// one after the other (the fuzz target).
+void ClearAddressPools();
 
 }  // namespace keldra

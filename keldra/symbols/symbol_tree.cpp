@@ -11,12 +11,6 @@ uint8_t Fold(char ch) {
   return byte >= 'A' && byte <= 'Z' ? static_cast<uint8_t>(byte + 32) : byte;
 }
 
-std::string FoldedName(const char* text) {
-  std::string folded;
-  for (const char* p = text; *p != '\0'; ++p) folded += static_cast<char>(Fold(*p));
-  return folded;
-}
-
 }  // namespace
 
 uint16_t SymbolHash(const char* text) {
@@ -35,25 +29,34 @@ void InsertSymbol(SymbolTree& tree, Symbol* record) {
   record->children[0] = record->children[1] = nullptr;
   BranchSequence sequence(record->hash);
   Symbol** link = &tree.root;
-  std::string key = FoldedName(record->name.c_str());
-  auto known = tree.chainEnds.find(key);
-  if (known != tree.chainEnds.end()) {
-    // Resume where the previous record of this name was placed.
+  auto known = tree.hashPaths.find(record->hash);
+  if (known != tree.hashPaths.end()) {
+    // Resume where the newest record of this hash was placed.
     Symbol* previous = known->second.last;
-    sequence.set_state(known->second.state);
+    sequence.set_state(known->second.lastState);
     link = &previous->children[BranchAt(*previous, sequence.Draw())];
   }
   while (*link != nullptr) {
     link = &(*link)->children[BranchAt(**link, sequence.Draw())];
   }
   *link = record;
-  tree.chainEnds[key] = {record, sequence.state()};
+  if (known == tree.hashPaths.end()) {
+    tree.hashPaths.emplace(record->hash, SymbolTree::HashPath{record, sequence.state(), record, sequence.state()});
+  } else {
+    known->second.last = record;
+    known->second.lastState = sequence.state();
+  }
 }
 
 Symbol* FindSymbol(const SymbolTree& tree, const char* text) {
   uint16_t hash = SymbolHash(text);
+  // Every record above the first of this hash has another hash and can't
+  // match, so the search may start there with the state it would have had.
+  auto known = tree.hashPaths.find(hash);
+  if (known == tree.hashPaths.end()) return nullptr;
   BranchSequence sequence(hash);
-  for (Symbol* record = tree.root; record != nullptr;) {
+  sequence.set_state(known->second.firstState);
+  for (Symbol* record = known->second.first; record != nullptr;) {
     if (record->hash == hash && EqualNoCase(record->name.c_str(), text)) return record;
     record = record->children[BranchAt(*record, sequence.Draw())];
   }

@@ -27,15 +27,20 @@ struct Symbol {
 struct SymbolTree {
   Symbol* root = nullptr;
 
-  /// Where the newest record of each name was placed, with the sequence
-  /// state at that place: a record with the same name follows the same path
-  /// and continues below it, so inserting many equal names (all near jumps
-  /// share the empty name) costs no walk down the whole chain.
-  struct ChainEnd {
+  /// Records with equal hashes draw the same sequence and so follow one path
+  /// (equal names have equal hashes): a table of many equal names (all near
+  /// jumps share the empty name; a label used thousands of times) grows into
+  /// a chain. For each hash the first and the newest record on that path are
+  /// kept with the sequence state on arrival at them, so an insert continues
+  /// below the newest and a search starts at the first, instead of walking
+  /// down from the root. The tree and its walk order are unchanged.
+  struct HashPath {
+    Symbol* first;
+    uint32_t firstState;
     Symbol* last;
-    uint32_t state;
+    uint32_t lastState;
   };
-  std::unordered_map<std::string, ChainEnd> chainEnds;
+  std::unordered_map<uint16_t, HashPath> hashPaths;
 };
 
 /// The 16-bit hash of a name, letters folded to lower case.

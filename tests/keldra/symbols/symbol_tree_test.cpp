@@ -1,6 +1,7 @@
 // The symbol tree's hash, branch sequence, shape and walk order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -96,6 +97,45 @@ TEST(SymbolTree, ResumedInsertionBuildsTheSameTreeAsAWalkFromTheRoot) {
   shape(plain, shapeB);
   EXPECT_EQ(WalkNames(fast), WalkNames(plain));
   EXPECT_EQ(shapeA, shapeB);
+}
+
+// The plain search, from the root.
+Symbol* FindFromRoot(const SymbolTree& tree, const char* text) {
+  uint16_t hash = SymbolHash(text);
+  BranchSequence sequence(hash);
+  for (Symbol* s = tree.root; s != nullptr; s = s->children[BranchAt(*s, sequence.Draw())]) {
+    if (s->hash == hash && EqualNoCase(s->name.c_str(), text)) return s;
+  }
+  return nullptr;
+}
+
+// Names like l0..l999 share few hashes (l100, l118 and l500 hash alike), so records
+// of different names lie on one path: inserts resume and searches start by
+// hash, and must still give the tree and the answers of the plain walk.
+TEST(SymbolTree, NamesSharingAHashGiveThePlainTreeAndSearches) {
+  std::mt19937 random(11);
+  SymbolTree fast, plain;
+  std::vector<std::string> names;
+  for (int i = 0; i < 4000; ++i) {
+    std::string name = "l" + std::to_string(random() % 1000);
+    if (random() % 4 == 0) name[0] = 'L';
+    names.push_back(name);
+    InsertSymbol(fast, Named(name.c_str()));
+    InsertFromRoot(plain, Named(name.c_str()));
+  }
+  EXPECT_EQ(SymbolHash("l100"), SymbolHash("l518"));
+  EXPECT_EQ(WalkNames(fast), WalkNames(plain));
+  std::vector<Symbol*> fastOrder, plainOrder;
+  WalkSymbols<Symbol>(fast, [&](Symbol& s) { fastOrder.push_back(&s); });
+  WalkSymbols<Symbol>(plain, [&](Symbol& s) { plainOrder.push_back(&s); });
+  auto rank = [](const std::vector<Symbol*>& order, const Symbol* s) {
+    return s == nullptr ? -1 : static_cast<int>(std::find(order.begin(), order.end(), s) - order.begin());
+  };
+  for (int i = 0; i < 1100; ++i) {
+    std::string name = "L" + std::to_string(i);
+    EXPECT_EQ(rank(fastOrder, FindSymbol(fast, name.c_str())), rank(plainOrder, FindFromRoot(plain, name.c_str())))
+        << name;
+  }
 }
 
 TEST(SymbolTree, DistinctNamesStayShallow) {

@@ -1,0 +1,5 @@
+LAYOUT $0801: main ENDL
+CODE main
+  LDA #1
+  JMP $12
+ENDC

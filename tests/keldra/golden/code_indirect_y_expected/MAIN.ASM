@@ -1,0 +1,4 @@
+LAYOUT $0801: main ENDL
+CODE main
+  JMP ($12)
+ENDC

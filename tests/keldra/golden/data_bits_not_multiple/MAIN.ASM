@@ -1,0 +1,5 @@
+LAYOUT $0801: chars ENDL
+DATA chars
+  [ ********
+    *******  ]
+ENDD

@@ -1,0 +1,5 @@
+LAYOUT $0801: tab ENDL
+DATA tab
+  1 2 3
+  #4
+ENDD

@@ -1,0 +1,4 @@
+LAYOUT $0801: chars ENDL
+DATA chars
+  [ ***o**** ]
+ENDD

@@ -1,0 +1,5 @@
+LAYOUT $0801: main ENDL
+VARS
+  $FB -
+  $0100
+ENDV

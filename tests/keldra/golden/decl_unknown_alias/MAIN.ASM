@@ -1,0 +1,2 @@
+LAYOUT $0801: main ENDL
+ALIASB x = y + 1

@@ -1,0 +1,6 @@
+LAYOUT $0801: main ENDL
+CODE main
+loop: DEX
+  BNE loop
+Loop: RTS
+ENDC

@@ -1,0 +1,4 @@
+LAYOUT $0801: main ENDL
+CODE main
+  JSR nosuch|play
+ENDC

@@ -1,0 +1,4 @@
+LAYOUT
+  $FF: main
+ENDL
+CODE main RTS ENDC

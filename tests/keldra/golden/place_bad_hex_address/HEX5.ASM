@@ -1,0 +1,3 @@
+LAYOUT $0801: main
+  $12345: ENDL
+CODE main RTS ENDC

@@ -1,0 +1,4 @@
+LAYOUT $0801:
+  $0800: main
+ENDL
+CODE main RTS ENDC

@@ -1,0 +1,5 @@
+LAYOUT
+  main
+  $0801:
+ENDL
+CODE main RTS ENDC

@@ -1,0 +1,3 @@
+LAYOUT $0801: $0900:
+  $0850: main ENDL
+CODE main RTS ENDC

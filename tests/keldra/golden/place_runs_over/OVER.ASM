@@ -1,0 +1,6 @@
+LAYOUT
+  $0801: a
+  $0803: b
+ENDL
+CODE a  LDA #1  STA $D020  ENDC
+CODE b  RTS  ENDC

@@ -1,0 +1,3 @@
+; $FFFF leaves the start unset: the next address is the start address.
+LAYOUT $FFFF: $C000: main ENDL
+CODE main RTS ENDC

@@ -1,0 +1,2 @@
+LAYOUT $0801: main ENDL
+CODE main LDA #0 RTS ENDC

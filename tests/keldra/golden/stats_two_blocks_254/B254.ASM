@@ -1,0 +1,28 @@
+LAYOUT $C000: t ENDL
+DATA t
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA
+$EA $EA $EA $EA $EA $EA $EA $EA $EA $EA 0
+ENDD

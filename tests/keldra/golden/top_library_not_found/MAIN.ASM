@@ -1,0 +1,3 @@
+LAYOUT $0801: main ENDL
+@graphics.lib
+CODE main RTS ENDC

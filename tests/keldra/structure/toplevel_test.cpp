@@ -1,0 +1,95 @@
+// The top level: declarations, blocks, "@" libraries, misplaced items.
+#include <gtest/gtest.h>
+
+#include "tests/keldra/support/reading_fixture.h"
+
+namespace keldra {
+namespace {
+
+using testing::ErrorText;
+using testing::Files;
+using testing::ReadProgramCaptured;
+
+TEST(TopLevel, LibrariesAreReadInPlace) {
+  Files files = {
+      {"GRAPHICS.LIB", "CODE draw LDA #1 ENDC\nCODE unused JMP nowhere ENDC\n@sprites\nCODE after RTS ENDC ; last"},
+      {"sprites.lib", "ALIASB SPR = 7\nDATA sprite 1 2 3 ENDD"},
+  };
+  auto run = ReadProgramCaptured("LAYOUT $0801: main draw sprite after ENDL\n@graphics\nCODE main LDA SPR ENDC\n",
+                                 files);
+  EXPECT_EQ(run.status, 0) << run.out;
+  for (const char* expected : {"draw: A9 01\n", "sprite: 01 02 03\n", "after: 60\n", "main: A5 07\n"}) {
+    EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
+  }
+}
+
+TEST(TopLevel, ALibraryEndingInAWordEndsThatWord) {
+  Files files = {{"LAST.LIB", "CODE lib RTS ENDC"}};
+  auto run = ReadProgramCaptured("LAYOUT $0801: main lib ENDL\n@last\nCODE main NOP ENDC\n", files);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("main: EA\n"), std::string::npos) << run.out;
+}
+
+TEST(TopLevel, PositionsInAndAfterALibrary) {
+  Files files = {{"INC.LIB", "; a library\nENDD\n"}, {"OK.LIB", "\n\n"}};
+  auto inLibrary = ReadProgramCaptured("LAYOUT ENDL\n@inc\n", files);
+  EXPECT_EQ(inLibrary.out, ErrorText("[INC.LIB:2] Unknown block type: \"ENDD\""));
+  auto after = ReadProgramCaptured("LAYOUT ENDL\n@ok\n\nENDD\n", files);
+  EXPECT_EQ(after.out, ErrorText("[T.ASM:4] Unknown block type: \"ENDD\""));
+}
+
+TEST(TopLevel, LibraryNamesAreTheRestOfTheLine) {
+  struct Case {
+    const char* source;
+    const char* message;
+  } cases[] = {
+      {"@graphics.lib\n", "Unable to open \"GRAPHICS.LIB.LIB\""},
+      {"@ graphics\n", "Unable to open \" GRAPHICS.LIB\""},
+      {"@graphics ; sprites\n", "Unable to open \"GRAPHICS ; SPRITES.LIB\""},
+      {"@\nCODE", "Unable to open \".LIB\""},
+      {"@", "Unable to open \".LIB\""},
+      {"@self", "Unable to open \"SELF.LIB\""},
+  };
+  Files files = {{"SELF.LIB", "; includes itself\n@self\n"}};
+  for (const Case& c : cases) {
+    auto run = ReadProgramCaptured(std::string("LAYOUT ENDL\n") + c.source, files);
+    EXPECT_EQ(run.status, 1) << c.source;
+    EXPECT_EQ(run.out, ErrorText(c.message)) << c.source;
+  }
+}
+
+TEST(TopLevel, MisplacedItems) {
+  struct Case {
+    const char* source;
+    const char* message;
+  } cases[] = {
+      {"ENDC\n", "[T.ASM:2] Unknown block type: \"ENDC\""},
+      {"$1000\n", "[T.ASM:2] Unknown symbol: \"$\""},
+      {"1000\n", "[T.ASM:2] Unknown symbol: \"1000\""},
+      {"LAYOUT $0801: x ENDL\n", "[T.ASM:2] Misplaced LAYOUT block"},
+      {"ALIASB q = 1\nVARS $FB ENDV\n", "[T.ASM:3] Unknown block type: \"VARS\""},
+      {"ACC\n", "[T.ASM:2] Unknown block type: \"ACC\""},
+      {"loop: RTS\n", "[T.ASM:2] Unknown block type: \"loop\""},
+      {"LDA #1\n", "[T.ASM:2] Unknown block type: \"LDA\""},
+      {"CODE main RTS ENDC x", "[:0] Unknown block type: \"x\""},
+  };
+  for (const Case& c : cases) {
+    auto run = ReadProgramCaptured(std::string("LAYOUT ENDL\n") + c.source);
+    EXPECT_EQ(run.status, 1) << c.source;
+    EXPECT_EQ(run.out, ErrorText(c.message)) << c.source;
+  }
+}
+
+TEST(TopLevel, KeywordsInAnyCaseAndTheEndAfterABlock) {
+  for (const char* end : {"", "\n", " ; done"}) {
+    auto run = ReadProgramCaptured(
+        std::string("LAYOUT $0801: main ENDL vars $fb endv\nconstb c = 1 vb v Aliasw w = $0400\nCode main lda #c sta w "
+                    "enDC") +
+        end);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "main: A9 01 8D 00 04\nused: 0008\n") << end;
+  }
+}
+
+}  // namespace
+}  // namespace keldra
