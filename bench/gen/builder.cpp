@@ -33,6 +33,12 @@ void RunEvent(Builder& b, const Event& e) {
 
 }  // namespace
 
+bool TakeOwed(GenContext& ctx, unsigned what) {
+  if ((ctx.owed & what) == 0) return false;
+  ctx.owed &= ~what;
+  return true;
+}
+
 Block& Current(Builder& b) { return b.ctx.program.blocks[b.index]; }
 
 uint16_t Here(Builder& b) { return Current(b).size; }
@@ -52,6 +58,7 @@ void Emit(Builder& b, Stmt stmt) {
   if (stmt.need == Need::Data) b.lastDataSign = 0;
   blk.size = static_cast<uint16_t>(blk.size + StmtSize(stmt));
   if (stmt.kind != StmtKind::Label) ++b.statements;
+  if (stmt.kind == StmtKind::Insn || stmt.kind == StmtKind::LongJump) ++b.instructions;
   blk.stmts.push_back(std::move(stmt));
 }
 

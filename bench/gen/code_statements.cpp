@@ -57,9 +57,8 @@ bool EmitInsn(Builder& b, int op, int room, bool allowTarget) {
   return true;
 }
 
-void EmitNumericBranch(Builder& b, int op) {
+void EmitNumericBranch(Builder& b, int op, int d) {
   int from = HereAddress(b) + 2;
-  int d = Chance(b.ctx.rng, 25) ? (Chance(b.ctx.rng, 50) ? -128 : 127) : Between(b.ctx.rng, -128, 127);
   Stmt s;
   s.opcode = op;
   s.keldra = MixCase(b.ctx.rng, kOpcodes[op].mnemonic);
@@ -88,11 +87,11 @@ int Distance(Builder& b) {
   return Chance(b.ctx.rng, 25) ? 127 : Between(b.ctx.rng, 0, 127);
 }
 
-bool BranchAhead(Builder& b, int op) {
+bool BranchAhead(Builder& b, int op, int distance) {
   if (b.quiet) return false;
   int id = NewLabel(b);
   Event e;
-  e.offset = static_cast<uint16_t>(Here(b) + 2 + Distance(b));
+  e.offset = static_cast<uint16_t>(Here(b) + 2 + distance);
   e.target = Target{TargetKind::Label, static_cast<uint16_t>(b.index), static_cast<uint16_t>(id)};
   if (!Schedule(b, e)) {
     Current(b).labelOffset.pop_back();
@@ -185,18 +184,36 @@ bool MakeInsn(Builder& b, int op, int room) {
   return EmitInsn(b, op, room, true);
 }
 
+// The limit cases each program owes come first, so that small programs have them too.
+bool OwedBranch(Builder& b, int op) {
+  if (b.quiet) return false;
+  GenContext& ctx = b.ctx;
+  if ((ctx.owed & kOweLabelAhead) && BranchAhead(b, op, 127)) return TakeOwed(ctx, kOweLabelAhead);
+  if ((ctx.owed & kOweLabelBack) && BranchBackAtLimit(b, op)) return TakeOwed(ctx, kOweLabelBack);
+  if (TakeOwed(ctx, kOweNumberAhead)) EmitNumericBranch(b, op, 127);
+  else if (TakeOwed(ctx, kOweNumberBack)) EmitNumericBranch(b, op, -128);
+  else return false;
+  return true;
+}
+
+int NumberDistance(Builder& b) {
+  if (Chance(b.ctx.rng, 25)) return Chance(b.ctx.rng, 50) ? -128 : 127;
+  return Between(b.ctx.rng, -128, 127);
+}
+
 bool MakeBranch(Builder& b, int op, int room) {
   if (room < 2) return false;
+  if (OwedBranch(b, op)) return true;
   bool done = false;
   switch (Weighted(b.ctx.rng, {25, 20, 8, 10, 8, 20})) {
     case 0: done = BranchBack(b, op); break;
-    case 1: done = BranchAhead(b, op); break;
+    case 1: done = BranchAhead(b, op, Distance(b)); break;
     case 2: done = BranchBackAtLimit(b, op); break;
     case 3: done = BranchTempBack(b, op); break;
     case 4: done = BranchTempAhead(b, op); break;
     default: break;
   }
-  if (!done) EmitNumericBranch(b, op);
+  if (!done) EmitNumericBranch(b, op, NumberDistance(b));
   return true;
 }
 

@@ -37,6 +37,17 @@ struct PoolRange {
   uint16_t last = 0;
 };
 
+/// The exact-limit near references every program must contain at least once.
+enum Owed : unsigned {
+  kOweLabelAhead = 1,    ///< a branch 127 bytes forward to a label
+  kOweLabelBack = 2,     ///< a branch 128 bytes back to a label
+  kOweNumberAhead = 4,   ///< a branch to a number 127 bytes on
+  kOweNumberBack = 8,    ///< a branch to a number 128 bytes back
+  kOweDataAhead = 16,    ///< a "^" item 127 bytes before its label
+  kOweDataBack = 32,     ///< a "^" item 128 bytes after its label
+  kOweAll = 63,
+};
+
 /// The whole generation run.
 struct GenContext {
   Program& program;
@@ -44,7 +55,11 @@ struct GenContext {
   std::vector<Symbol> symbols;
   std::vector<PoolRange> bytePool;  ///< VARS addresses written as 8-bit literals
   std::vector<PoolRange> wordPool;  ///< VARS addresses written as 16-bit literals
+  unsigned owed = kOweAll;          ///< limit cases not yet generated
 };
+
+/// True (and no longer owed) if `what` is still owed; the caller then makes that case.
+bool TakeOwed(GenContext& ctx, unsigned what);
 
 /// One block under construction.
 struct Builder {
@@ -53,7 +68,8 @@ struct Builder {
   std::vector<Event> events;     ///< sorted by offset
   std::vector<int> defined;      ///< label ids defined so far
   std::vector<int> coverage;     ///< opcodes this block must still use
-  int statements = 0;
+  int statements = 0;            ///< statements with bytes
+  int instructions = 0;          ///< instructions and long jumps
   bool quiet = false;            ///< past the budget: plan nothing new
   bool tempPlanned = false;      ///< a "&" is planned ahead ("+" names it)
   char lastDataSign = 0;         ///< "-" or "+" if the last data item was that bare reference

@@ -112,11 +112,13 @@ bool SelectedRef(Builder& b, int room) {
 bool NearItem(Builder& b, int room) {
   if (room < 1) return false;
   int from = Here(b) + 1;
-  if (!b.quiet && Chance(b.ctx.rng, 50)) {
+  unsigned owed = b.ctx.owed & (kOweDataAhead | kOweDataBack);
+  if (!b.quiet && (owed || Chance(b.ctx.rng, 50))) {
     int id = NewLabel(b);
     Event e;
-    bool back = Chance(b.ctx.rng, 40);
-    e.offset = static_cast<uint16_t>(back ? Here(b) + 127 : from + (Chance(b.ctx.rng, 30) ? 127 : Between(b.ctx.rng, 0, 127)));
+    bool back = owed ? (owed & kOweDataBack) != 0 : Chance(b.ctx.rng, 40);
+    int ahead = owed || Chance(b.ctx.rng, 30) ? 127 : Between(b.ctx.rng, 0, 127);
+    e.offset = static_cast<uint16_t>(back ? Here(b) + 127 : from + ahead);
     e.emits = back;
     e.target = Target{TargetKind::Label, static_cast<uint16_t>(b.index), static_cast<uint16_t>(id)};
     if (!Schedule(b, e)) {
@@ -125,6 +127,7 @@ bool NearItem(Builder& b, int room) {
     }
     if (back) DefineLabelHere(b, id);  // the "^" item comes 128 bytes on
     else EmitNearRef(b, -1, e.target, 0);
+    if (ahead == 127 || back) TakeOwed(b.ctx, back ? kOweDataBack : kOweDataAhead);
     return true;
   }
   for (int id : b.defined) {

@@ -69,7 +69,7 @@ bool BuildBlock(GenContext& ctx, int index, int budget, std::vector<int> coverag
       return false;
     }
     if (RunDueEvents(b)) continue;
-    b.quiet = b.statements >= budget;
+    b.quiet = (Current(b).data ? b.statements : b.instructions) >= budget;
     if (b.quiet && b.events.empty() && b.coverage.empty()) return true;
     int room = Room(b);
     if (!b.quiet) RandomStatement(b, room);
@@ -129,6 +129,13 @@ std::vector<std::vector<int>> DealOpcodes(Rng& rng, int blocks) {
   return hands;
 }
 
+// The instructions are shared among the CODE blocks; a DATA block gets a smaller number
+// of statements, most of them items.
+int Budget(Rng& rng, int size, int share) {
+  int mean = size / share;
+  return std::max(1, mean + Between(rng, -mean / 4, mean / 4));
+}
+
 }  // namespace
 
 bool GenerateProgram(uint64_t seed, int size, Program& p, std::string& error) {
@@ -140,6 +147,8 @@ bool GenerateProgram(uint64_t seed, int size, Program& p, std::string& error) {
   MakeTopLevel(ctx);
   PlanBlocks(ctx, count);
   std::vector<std::vector<int>> hands = DealOpcodes(rng, count);
+  int codeBlocks = 0;
+  for (const Block& blk : p.blocks) codeBlocks += !blk.data;
   AddAddress(p, rng, p.start);
   uint16_t pc = p.start;
   for (int i = 0; i < count; ++i) {
@@ -149,7 +158,7 @@ bool GenerateProgram(uint64_t seed, int size, Program& p, std::string& error) {
       return false;
     }
     p.blocks[i].address = pc;
-    int budget = std::max(1, size / count + Between(rng, -size / (4 * count), size / (4 * count)));
+    int budget = Budget(rng, size, p.blocks[i].data ? 3 * count : codeBlocks);
     if (!BuildBlock(ctx, i, budget, hands[i], error)) return false;
     p.layout.push_back(LayoutEntry{false, 0, "", static_cast<uint16_t>(i)});
     pc = static_cast<uint16_t>(pc + p.blocks[i].size);

@@ -6,14 +6,21 @@
 
 namespace gen {
 
-Rng MakeRng(uint64_t seed) { return Rng{seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull}; }
+namespace {
 
-uint32_t NextBits(Rng& rng) {
-  uint64_t z = (rng.state += 0x9E3779B97F4A7C15ull);
+uint64_t Mix(uint64_t z) {
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
+  return z ^ (z >> 31);
 }
+
+}  // namespace
+
+// The state walks in fixed steps, so seeds must be scattered first: with the seed used as
+// it is, seed k would replay seed 0's sequence k steps later.
+Rng MakeRng(uint64_t seed) { return Rng{Mix(seed ^ 0x632BE59BD9B4E019ull)}; }
+
+uint32_t NextBits(Rng& rng) { return static_cast<uint32_t>(Mix(rng.state += 0x9E3779B97F4A7C15ull) >> 32); }
 
 uint32_t Below(Rng& rng, uint32_t n) {
   return n == 0 ? 0 : static_cast<uint32_t>((uint64_t{NextBits(rng)} * n) >> 32);
