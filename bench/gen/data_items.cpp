@@ -108,28 +108,31 @@ bool SelectedRef(Builder& b, int room) {
   return true;
 }
 
+// A "^" item to a label planned ahead, or a label now with its "^" item 128 bytes on.
+bool PlannedNearItem(Builder& b, unsigned owed) {
+  int id = NewLabel(b);
+  Event e;
+  bool back = owed ? (owed & kOweDataBack) != 0 : Chance(b.ctx.rng, 40);
+  int ahead = owed || Chance(b.ctx.rng, 30) ? 127 : Between(b.ctx.rng, 0, 127);
+  e.offset = static_cast<uint16_t>(back ? Here(b) + 127 : Here(b) + 1 + ahead);
+  e.emits = back;
+  e.target = Target{TargetKind::Label, static_cast<uint16_t>(b.index), static_cast<uint16_t>(id)};
+  if (!Schedule(b, e)) {
+    Current(b).labelOffset.pop_back();
+    return false;
+  }
+  if (back) DefineLabelHere(b, id);
+  else EmitNearRef(b, -1, e.target, 0);
+  if (ahead == 127 || back) TakeOwed(b.ctx, back ? kOweDataBack : kOweDataAhead);
+  return true;
+}
+
 // "^label": a one-byte distance from the end of the byte, as a branch would store it.
 bool NearItem(Builder& b, int room) {
   if (room < 1) return false;
   int from = Here(b) + 1;
   unsigned owed = b.ctx.owed & (kOweDataAhead | kOweDataBack);
-  if (!b.quiet && (owed || Chance(b.ctx.rng, 50))) {
-    int id = NewLabel(b);
-    Event e;
-    bool back = owed ? (owed & kOweDataBack) != 0 : Chance(b.ctx.rng, 40);
-    int ahead = owed || Chance(b.ctx.rng, 30) ? 127 : Between(b.ctx.rng, 0, 127);
-    e.offset = static_cast<uint16_t>(back ? Here(b) + 127 : from + ahead);
-    e.emits = back;
-    e.target = Target{TargetKind::Label, static_cast<uint16_t>(b.index), static_cast<uint16_t>(id)};
-    if (!Schedule(b, e)) {
-      Current(b).labelOffset.pop_back();
-      return false;
-    }
-    if (back) DefineLabelHere(b, id);  // the "^" item comes 128 bytes on
-    else EmitNearRef(b, -1, e.target, 0);
-    if (ahead == 127 || back) TakeOwed(b.ctx, back ? kOweDataBack : kOweDataAhead);
-    return true;
-  }
+  if (!b.quiet && (owed || Chance(b.ctx.rng, 50))) return PlannedNearItem(b, owed);
   for (int id : b.defined) {
     if (Current(b).labelOffset[id] >= from - 128) {
       EmitNearRef(b, -1, Target{TargetKind::Label, static_cast<uint16_t>(b.index), static_cast<uint16_t>(id)}, 0);

@@ -136,6 +136,30 @@ int Budget(Rng& rng, int size, int share) {
   return std::max(1, mean + Between(rng, -mean / 4, mean / 4));
 }
 
+// Blocks are built in LAYOUT order, so each knows its address while it is built (branches
+// to numbers need it); gaps go between them and sometimes after the last.
+bool PlaceAndBuild(GenContext& ctx, int size, const std::vector<std::vector<int>>& hands, std::string& error) {
+  Program& p = ctx.program;
+  int count = static_cast<int>(p.blocks.size()), codeBlocks = 0;
+  for (const Block& blk : p.blocks) codeBlocks += !blk.data;
+  AddAddress(p, ctx.rng, p.start);
+  uint16_t pc = p.start;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) pc = MaybeGap(p, ctx.rng, pc, 40);
+    if (pc >= kImageLimit - 16) {
+      error = "the program does not fit below $FF00; use a smaller --size";
+      return false;
+    }
+    p.blocks[i].address = pc;
+    int budget = Budget(ctx.rng, size, p.blocks[i].data ? 3 * count : codeBlocks);
+    if (!BuildBlock(ctx, i, budget, hands[i], error)) return false;
+    p.layout.push_back(LayoutEntry{false, 0, "", static_cast<uint16_t>(i)});
+    pc = static_cast<uint16_t>(pc + p.blocks[i].size);
+  }
+  p.end = pc < kImageLimit - 0x200 ? MaybeGap(p, ctx.rng, pc, 30) : pc;
+  return true;
+}
+
 }  // namespace
 
 bool GenerateProgram(uint64_t seed, int size, Program& p, std::string& error) {
@@ -146,24 +170,7 @@ bool GenerateProgram(uint64_t seed, int size, Program& p, std::string& error) {
   int count = std::min(30, 3 + size / 1500);
   MakeTopLevel(ctx);
   PlanBlocks(ctx, count);
-  std::vector<std::vector<int>> hands = DealOpcodes(rng, count);
-  int codeBlocks = 0;
-  for (const Block& blk : p.blocks) codeBlocks += !blk.data;
-  AddAddress(p, rng, p.start);
-  uint16_t pc = p.start;
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) pc = MaybeGap(p, rng, pc, 40);
-    if (pc >= kImageLimit - 16) {
-      error = "the program does not fit below $FF00; use a smaller --size";
-      return false;
-    }
-    p.blocks[i].address = pc;
-    int budget = Budget(rng, size, p.blocks[i].data ? 3 * count : codeBlocks);
-    if (!BuildBlock(ctx, i, budget, hands[i], error)) return false;
-    p.layout.push_back(LayoutEntry{false, 0, "", static_cast<uint16_t>(i)});
-    pc = static_cast<uint16_t>(pc + p.blocks[i].size);
-  }
-  p.end = pc < kImageLimit - 0x200 ? MaybeGap(p, rng, pc, 30) : pc;
+  if (!PlaceAndBuild(ctx, size, DealOpcodes(rng, count), error)) return false;
   p.unlisted = UnlistedBlock(rng);
   return true;
 }
