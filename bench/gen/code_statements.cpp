@@ -45,8 +45,7 @@ bool EmitInsn(Builder& b, int op, int room, bool allowTarget) {
   if (size > room) return false;
   Stmt s;
   s.opcode = op;
-  bool unknown = oc.byte == 0xEA && Chance(b.ctx.rng, 25);  // "???" is read as NOP
-  s.keldra = unknown ? "???" : MixCase(b.ctx.rng, oc.mnemonic);
+  s.keldra = MixCase(b.ctx.rng, oc.mnemonic);
   if (oc.mode == Mode::Accumulator) s.operand = MixCase(b.ctx.rng, "ACC");
   if (OperandBytes(oc.mode) > 0) {
     Operand o = OperandFor(b, oc, size, allowTarget);

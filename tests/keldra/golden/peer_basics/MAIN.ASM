@@ -29,7 +29,7 @@ CODE main
   ;- data in code:
      DAT and BYT take 8-bit values, DATW emits the operand's own width -;
   DAT $12 DATW $12 DATW $1234 DATW start BYT <start
-  ??? BNE $0801
+  NOP BNE $0801
 ENDC
 
 DATA tables
