@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Differential test: generated programs, assembled by 64tass, ACME and ca65, must give the
+# bytes of keldra-gen's own image; in "keldra" mode KELDRA's .PRG must equal them as well.
+# Also checks the hand-made golden case peer_basics against the peers' versions of it.
+#
+# usage: diff-peers.sh peers|keldra KELDRA-GEN KELDRA WORKDIR
+# Exit status: 0 all equal, 1 a difference or failure, 77 skipped (no peer installed).
+set -u
+mode=$1 gen=$2 keldra=$3 work=$4
+root=$(cd "$(dirname "$0")/.." && pwd)
+golden=$root/tests/keldra/golden/peer_basics
+fixture=$root/bench/fixtures/peer_basics
+# seed:size pairs: tiny (all opcodes still present), small, several blocks, many blocks.
+cases="5:1 1:200 2:700 3:1500 4:3000 6:6000"
+all_peers="64tass acme ca65"
+
+have_peer() {
+  case $1 in
+    ca65) command -v ca65 >/dev/null && command -v ld65 >/dev/null ;;
+    *) command -v "$1" >/dev/null ;;
+  esac
+}
+
+install_missing() {
+  local p
+  for p in $all_peers; do
+    have_peer "$p" && continue
+    echo "peers: $p missing, trying tools/install-deps.sh"
+    flock "${TMPDIR:-/tmp}/keldra-install-deps.lock" "$root/tools/install-deps.sh" 2>&1 | sed 's/^/  /'
+    return
+  done
+}
+
+# assemble PEER BASE OUT: BASE.64tass.s / BASE.acme.a / BASE.ca65.s (+ BASE.ld65.cfg) to OUT
+assemble() {
+  local peer=$1 base=$2 out=$3
+  case $peer in
+    64tass) 64tass -q -o "$out" "$base.64tass.s" ;;
+    acme) acme --format cbm -o "$out" "$base.acme.a" ;;
+    ca65) ca65 -o "$base.o" "$base.ca65.s" && ld65 -C "$base.ld65.cfg" -o "$out" "$base.o" ;;
+  esac > "$out.log" 2>&1
+}
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# same EXPECTED ACTUAL WHAT: byte-for-byte, with the first difference shown
+same() {
+  cmp "$1" "$2" > "$2.cmp" 2>&1 && return 0
+  fail "$3 differs from $(basename "$1"): $(head -1 "$2.cmp")"
+  return 1
+}
+
+compare_peers() {
+  local base=$1 expect=$2 what=$3 peer
+  for peer in $present; do
+    if assemble "$peer" "$base" "$base.$peer.prg"; then
+      same "$expect" "$base.$peer.prg" "$what: $peer"
+    else
+      fail "$what: $peer could not assemble it"; sed 's/^/    /' "$base.$peer.prg.log" | head -20
+    fi
+  done
+}
+
+run_keldra() {
+  local dir=$1 name=$2 expect=$3 what=$4
+  if ! (cd "$dir" && "$keldra" "$name.ASM" > keldra.log 2>&1) || [ ! -f "$dir/$name.PRG" ]; then
+    fail "$what: keldra did not assemble $name.ASM"; sed 's/^/    /' "$dir/keldra.log" | tail -20
+    return
+  fi
+  same "$expect" "$dir/$name.PRG" "$what: keldra"
+}
+
+install_missing
+present="" missing=""
+for p in $all_peers; do
+  if have_peer "$p"; then present="$present $p"; else missing="$missing $p"; echo "$p not installed: skipped"; fi
+done
+if [ -z "$present" ]; then
+  echo "SKIPPED: none of 64tass, acme, ca65 is installed"
+  exit 77
+fi
+[ "$mode" = keldra ] && [ ! -x "$keldra" ] && { echo "FAIL: no keldra binary at $keldra"; exit 1; }
+
+rm -rf "$work" && mkdir -p "$work" || exit 1
+for c in $cases; do
+  seed=${c%%:*} size=${c##*:} dir=$work/s${seed}_$size
+  mkdir -p "$dir"
+  "$gen" --seed "$seed" --size "$size" --out "$dir" || { fail "keldra-gen --seed $seed --size $size"; continue; }
+  compare_peers "$dir/GEN" "$dir/GEN.expect.prg" "seed $seed size $size"
+  [ "$mode" = keldra ] && run_keldra "$dir" GEN "$dir/GEN.expect.prg" "seed $seed size $size"
+done
+
+mkdir -p "$work/peer_basics"
+cp "$fixture"/MAIN.* "$golden/MAIN.ASM" "$work/peer_basics/"
+compare_peers "$work/peer_basics/MAIN" "$golden/expect/MAIN.PRG" "golden peer_basics"
+[ "$mode" = keldra ] && run_keldra "$work/peer_basics" MAIN "$golden/expect/MAIN.PRG" "golden peer_basics"
+
+subjects="keldra-gen's image,$present"
+[ "$mode" = keldra ] && subjects="keldra,$present"
+echo "compared:${subjects} on $(echo $cases | wc -w) generated programs and peer_basics"
+[ -n "$missing" ] && echo "not compared (not installed):$missing"
+[ $failures -eq 0 ] && { echo "all equal"; exit 0; }
+echo "$failures difference(s)"
+exit 1

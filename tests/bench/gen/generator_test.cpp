@@ -1,0 +1,134 @@
+// keldra-gen keeps its promises: the same seed gives the same program, every documented
+// opcode is used, branches land exactly at -128 and +127, and the image resolves.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "bench/gen/generate.hpp"
+#include "bench/gen/model.hpp"
+#include "bench/gen/writers.hpp"
+
+namespace gen {
+namespace {
+
+struct Case {
+  uint64_t seed;
+  int size;
+};
+
+constexpr Case kCases[] = {{5, 1}, {1, 200}, {2, 700}, {9, 3000}, {7, 20000}};
+
+std::string Name(const Case& c) { return "seed " + std::to_string(c.seed) + " size " + std::to_string(c.size); }
+
+Program Make(const Case& c) {
+  Program p;
+  std::string error;
+  EXPECT_TRUE(GenerateProgram(c.seed, c.size, p, error)) << Name(c) << ": " << error;
+  return p;
+}
+
+// Distance of a near reference, counted from the byte after the offset byte.
+int NearDistance(const Program& p, const Block& b, const Stmt& s) {
+  int at = b.address + s.offset + (s.kind == StmtKind::Insn ? 2 : 1);
+  return static_cast<int>(RawValue(p, s.value)) - at;
+}
+
+TEST(Generator, SameSeedGivesTheSameProgram) {
+  for (const Case& c : {kCases[1], kCases[3]}) {
+    Program a = Make(c), b = Make(c);
+    EXPECT_EQ(WriteKeldra(a), WriteKeldra(b)) << Name(c);
+    EXPECT_EQ(WritePeer(a, Peer::Ca65), WritePeer(b, Peer::Ca65)) << Name(c);
+    Program other = Make(Case{c.seed + 100, c.size});
+    EXPECT_NE(WriteKeldra(a), WriteKeldra(other)) << Name(c);
+  }
+}
+
+TEST(Generator, UsesEveryDocumentedOpcode) {
+  for (const Case& c : kCases) {
+    Program p = Make(c);
+    std::set<int> used;
+    for (const Block& b : p.blocks) {
+      for (const Stmt& s : b.stmts) {
+        if (s.kind == StmtKind::Insn) used.insert(s.opcode);
+      }
+    }
+    std::string missing;
+    for (int i = 0; i < kOpcodeCount; ++i) {
+      if (!used.count(i)) missing += std::string(" ") + kOpcodes[i].mnemonic;
+    }
+    EXPECT_EQ(missing, "") << Name(c);
+  }
+}
+
+TEST(Generator, NearReferencesReachBothLimits) {
+  for (const Case& c : {kCases[2], kCases[3], kCases[4]}) {
+    Program p = Make(c);
+    std::set<std::string> seen;  // "label branch", "number branch", "data item" at a limit
+    for (const Block& b : p.blocks) {
+      for (const Stmt& s : b.stmts) {
+        bool branch = s.kind == StmtKind::Insn && kOpcodes[s.opcode].mode == Mode::Relative;
+        bool item = s.kind == StmtKind::Ref && s.width == RefWidth::Near;
+        if (!branch && !item) continue;
+        int d = NearDistance(p, b, s);
+        ASSERT_TRUE(d >= -128 && d <= 127) << Name(c) << ": distance " << d;
+        std::string what = item ? "data item" : (s.value.hasTarget ? "label branch" : "number branch");
+        if (d == -128 || d == 127) seen.insert(what + " " + std::to_string(d));
+      }
+    }
+    for (const char* want : {"label branch -128", "label branch 127", "number branch -128", "number branch 127",
+                             "data item -128", "data item 127"}) {
+      EXPECT_TRUE(seen.count(want)) << Name(c) << ": no " << want;
+    }
+  }
+}
+
+TEST(Generator, ImageResolvesAndFitsBelowTheLimit) {
+  for (const Case& c : kCases) {
+    Program p = Make(c);
+    std::vector<uint8_t> prg;
+    std::string error;
+    ASSERT_TRUE(BuildPrg(p, prg, error)) << Name(c) << ": " << error;
+    EXPECT_EQ(prg.size(), 2u + static_cast<uint16_t>(p.end - p.start)) << Name(c);
+    EXPECT_LE(p.end, kImageLimit) << Name(c);
+    EXPECT_GT(p.blocks.size(), 2u) << Name(c);
+  }
+}
+
+TEST(Generator, LargeProgramHasAbout20000Instructions) {
+  Program p = Make(kCases[4]);
+  int instructions = 0;
+  for (const Block& b : p.blocks) {
+    for (const Stmt& s : b.stmts) instructions += s.kind == StmtKind::Insn || s.kind == StmtKind::LongJump;
+  }
+  EXPECT_GE(instructions, 18000);
+  EXPECT_LE(instructions, 26000);
+}
+
+TEST(Generator, TooLargeASizeIsRefusedWithAMessage) {
+  Program p;
+  std::string error;
+  // Data-heavy seeds at the top size may not fit; either way there is no crash.
+  bool ok = GenerateProgram(3, 25000, p, error);
+  EXPECT_TRUE(ok || error.find("does not fit") != std::string::npos) << error;
+}
+
+TEST(Stress, TwentyThousandBranchesAndTenThousandReferencesToOneLabel) {
+  Program p;
+  GenerateStress(1, p);
+  int branches = 0, references = 0;
+  for (const Stmt& s : p.blocks[0].stmts) {
+    if (s.kind != StmtKind::Insn) continue;
+    if (kOpcodes[s.opcode].mode == Mode::Relative && !s.value.hasTarget) ++branches;
+    if (s.value.hasTarget) ++references;
+  }
+  EXPECT_EQ(branches, 20000);
+  EXPECT_EQ(references, 10000);
+  std::vector<uint8_t> prg;
+  std::string error;
+  ASSERT_TRUE(BuildPrg(p, prg, error)) << error;
+  EXPECT_LE(prg.size(), 65536u);
+}
+
+}  // namespace
+}  // namespace gen
