@@ -119,36 +119,9 @@ class Grouper {
   int pendingLine_ = 0;
 };
 
-// The cells of a table row; "\|" stands for "|", also inside code spans.
-std::vector<std::string> Cells(const std::string& row) {
-  std::vector<std::string> cells;
-  std::string cell;
-  bool code = false;
-  for (size_t i = 1; i < row.size(); ++i) {
-    if (row[i] == '\\' && i + 1 < row.size() && row[i + 1] == '|') {
-      cell += row[++i];
-    } else if (row[i] == '|' && !code) {
-      cells.push_back(cell);
-      cell.clear();
-    } else {
-      code = code != (row[i] == '`');
-      cell += row[i];
-    }
-  }
-  return cells;
-}
-
-// The text of a cell that is one code span, or false.
-bool CodeSpan(const std::string& cell, std::string& text) {
-  const size_t first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
-  if (first == std::string::npos || last <= first || cell[first] != '`' || cell[last] != '`') return false;
-  text = cell.substr(first + 1, last - first - 1);
-  return text.find('`') == std::string::npos;
-}
-
 // "statement" or "items" heads a table of CODE or DATA fragments; "" for any other table.
 std::string FragmentTableKind(const std::string& header) {
-  const std::vector<std::string> cells = Cells(header);
+  const std::vector<std::string> cells = TableCells(header);
   if (cells.size() < 2 || Words(cells[1]) != std::vector<std::string>{"bytes"}) return "";
   const std::vector<std::string> first = Words(cells[0]);
   if (first == std::vector<std::string>{"statement"}) return "code";
@@ -157,9 +130,9 @@ std::string FragmentTableKind(const std::string& header) {
 }
 
 void TakeTableRow(const std::string& kind, const std::string& row, int line, Examples& out) {
-  const std::vector<std::string> cells = Cells(row);
+  const std::vector<std::string> cells = TableCells(row);
   std::string fragment, bytes;
-  if (cells.size() < 2 || !CodeSpan(cells[0], fragment) || !CodeSpan(cells[1], bytes)) {
+  if (cells.size() < 2 || !CodeSpanText(cells[0], fragment) || !CodeSpanText(cells[1], bytes)) {
     out.faults.push_back(At(line, "a row of a " + kind + " table needs `source` | `bytes`"));
     return;
   }
@@ -197,6 +170,31 @@ void CollectTableRows(const std::string& markdown, Examples& out) {
 }
 
 }  // namespace
+
+std::vector<std::string> TableCells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::string cell;
+  bool code = false;
+  for (size_t i = 1; i < row.size(); ++i) {
+    if (row[i] == '\\' && i + 1 < row.size() && row[i + 1] == '|') {
+      cell += row[++i];
+    } else if (row[i] == '|' && !code) {
+      cells.push_back(cell);
+      cell.clear();
+    } else {
+      code = code != (row[i] == '`');
+      cell += row[i];
+    }
+  }
+  return cells;
+}
+
+bool CodeSpanText(const std::string& cell, std::string& text) {
+  const size_t first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
+  if (first == std::string::npos || last <= first || cell[first] != '`' || cell[last] != '`') return false;
+  text = cell.substr(first + 1, last - first - 1);
+  return text.find('`') == std::string::npos;
+}
 
 std::vector<Fence> ReadFences(const std::string& markdown, std::vector<std::string>& faults) {
   std::vector<Fence> fences;

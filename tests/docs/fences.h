@@ -60,6 +60,13 @@ std::string WrapFragment(const std::string& kind, const std::string& body);
 /// characters other than a line feed.
 bool MatchesWithStars(const std::string& expected, const std::string& actual);
 
+/// The cells of a Markdown table row, without the outer pipes; "\|" stands for "|", also inside
+/// code spans.
+std::vector<std::string> TableCells(const std::string& row);
+
+/// True when the cell is one code span; `text` is then what stands between its backticks.
+bool CodeSpanText(const std::string& cell, std::string& text);
+
 /// The text without its leading and trailing line feeds.
 std::string TrimLineFeeds(const std::string& text);
 

@@ -2,28 +2,20 @@
 // an `output` fence shows what it prints, and must give the `bytes`, `output` and `console`
 // fences that follow it. A failure names the manual and the line of the example's fence.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "fences.h"
+#include "keldra_run.h"
 
 namespace fs = std::filesystem;
+using docs::Hex;
+using docs::ReadFile;
 
 namespace {
 
 const char* const kManuals[] = {"keldra.md", "voskar.md"};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct Case {
   std::string manual;
@@ -40,54 +32,6 @@ std::vector<Case> AllCases() {
     }
   }
   return cases;
-}
-
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string console;
-};
-
-Outcome RunKeldra(const fs::path& dir, const docs::Example& example) {
-  const fs::path out = dir / ".stdout", console = dir / ".console";
-  std::vector<std::string> args{"keldra", example.source};
-  args.insert(args.end(), example.switches.begin(), example.switches.end());
-  pid_t child = fork();
-  if (child == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(127);
-    if (!freopen(out.c_str(), "wb", stdout) || !freopen(console.c_str(), "wb", stderr)) _exit(127);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(KELDRA_BIN, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(console)};
-}
-
-// "A9 01 60" (any blanks and line breaks between the pairs) as bytes; false on a bad pair.
-bool ParseHex(const std::string& text, std::string& bytes) {
-  std::istringstream in(text);
-  for (std::string pair; in >> pair;) {
-    if (pair.size() != 2 || !isxdigit(static_cast<unsigned char>(pair[0])) ||
-        !isxdigit(static_cast<unsigned char>(pair[1]))) {
-      return false;
-    }
-    bytes += static_cast<char>(std::stoi(pair, nullptr, 16));
-  }
-  return true;
-}
-
-std::string Hex(const std::string& bytes) {
-  std::string text;
-  char pair[4];
-  for (unsigned char b : bytes) {
-    std::snprintf(pair, sizeof pair, "%02X ", b);
-    text += pair;
-  }
-  return text;
 }
 
 class ManualExample : public ::testing::TestWithParam<Case> {
@@ -115,7 +59,9 @@ TEST_P(ManualExample, RunsAsShown) {
   const Case& c = GetParam();
   SCOPED_TRACE(c.manual + ", example at line " + std::to_string(c.example.line));
   const fs::path dir = Prepare();
-  const Outcome run = RunKeldra(dir, c.example);
+  std::vector<std::string> args{c.example.source};
+  args.insert(args.end(), c.example.switches.begin(), c.example.switches.end());
+  const docs::Outcome run = docs::RunKeldra(dir, args);
   const docs::Example& e = c.example;
   const bool fails = e.output.given && e.output.text.find("ERROR:") != std::string::npos;
   ASSERT_EQ(run.status, fails ? 1 : 0) << "standard output:\n" << run.out << "\nconsole:\n" << run.console;
@@ -126,7 +72,7 @@ TEST_P(ManualExample, RunsAsShown) {
   if (e.console.given) ExpectText("console", e.console, run.console);
   if (!e.bytes.given) return;
   std::string want;
-  ASSERT_TRUE(ParseHex(e.bytes.text, want)) << "bytes fence at line " << e.bytes.line << " is not hex pairs";
+  ASSERT_TRUE(docs::ParseHex(e.bytes.text, want)) << "bytes fence at line " << e.bytes.line << " is not hex pairs";
   const fs::path program = dir / (fs::path(e.source).stem().string() + ".PRG");
   EXPECT_EQ(Hex(ReadFile(program)), Hex(want)) << "bytes fence at line " << e.bytes.line;
 }
