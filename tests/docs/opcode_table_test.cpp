@@ -58,28 +58,25 @@ Row ReadRow(int line, const std::vector<std::string>& cells) {
   return row;
 }
 
-// The rows of the instruction table; fails when its header is not the expected one.
+void ExpectHeader(const std::vector<std::string>& cells) {
+  ASSERT_EQ(cells.size(), std::size(kColumns) + 1) << "columns of the instruction table";
+  for (size_t i = 0; i < std::size(kColumns); ++i) {
+    EXPECT_EQ(Trim(cells[i + 1]), kColumns[i].header) << "header of the instruction table, column " << i + 2;
+  }
+}
+
+// The rows of the instruction table, which starts at its "| mnemonic |" header.
 std::vector<Row> ReadTable() {
   std::istringstream in(docs::ReadFile(fs::path(DOCS_DIR) / "keldra.md"));
-  std::vector<Row> rows;
-  bool inTable = false;
+  std::string line;
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    const std::vector<std::string> cells = docs::TableCells(line);
-    if (!inTable) {
-      inTable = line.rfind("| mnemonic |", 0) == 0;
-      if (!inTable) continue;
-      for (size_t i = 0; i < std::size(kColumns); ++i) {
-        EXPECT_EQ(Trim(cells.at(i + 1)), kColumns[i].header) << "header of the instruction table, column " << i + 2;
-      }
-      std::getline(in, line);  // |---|
-      ++number;
-    } else if (line.rfind("|", 0) == 0) {
-      rows.push_back(ReadRow(number, cells));
-    } else {
-      break;
-    }
+  while (std::getline(in, line) && ++number && line.rfind("| mnemonic |", 0) != 0) {
+  }
+  ExpectHeader(docs::TableCells(line));
+  std::vector<Row> rows;
+  std::getline(in, line);  // |---|
+  for (number += 2; std::getline(in, line) && line.rfind("|", 0) == 0; ++number) {
+    rows.push_back(ReadRow(number, docs::TableCells(line)));
   }
   return rows;
 }
