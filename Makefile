@@ -1,12 +1,13 @@
 # Front door of the kit. `make` builds build/bin/keldra and build/bin/voskar;
 # `make test` builds everything and runs every test (plus a sanitizer build);
-# `make demo` builds and runs the bundled examples.
+# `make demo` builds and runs the bundled examples; `make docs-frames` renders the
+# VOSKAR frames of docs/voskar.md again.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: all build test test-fast test-asan demo bench fuzz deps clean
+.PHONY: all build test test-fast test-asan demo docs-frames bench fuzz deps clean
 
 all: build
 
@@ -35,6 +36,9 @@ test-asan: $(ASAN_BUILD)/CMakeCache.txt
 
 demo: build
 	@tools/demo.sh $(BUILD)
+
+docs-frames: build
+	@tools/docs-frames.sh $(BUILD)
 
 bench: deps build
 	@bench/run $(BUILD)
