@@ -14,15 +14,19 @@
               any other key draws the view again
 
    Libraries: WALK.LIB (keys, steps), VIEWS.LIB (which view and symmetry a
-   standing state uses), RENDER.LIB (the frame), PAINT.LIB (wall columns and
-   floor marks), MAP.LIB (the maze), TABLES.LIB (VOSKAR's face tables). -;
+   standing state uses, and reading its tables), RENDER.LIB (the frame and
+   the walls), FLOOR.LIB (the floor grid), PAINT.LIB (wall columns),
+   MAP.LIB (the maze), TABLES.LIB (VOSKAR's face tables). -;
 
 LAYOUT
   $0801: basic                          ; the BASIC line 10 SYS2064
   $0810: main setup
          walk steps
-         render clear_screen choose_view decode floor_pass wall_pass heights
+         render clear_screen wall_pass heights
+         prepare_floors paint_floor floor_pass decode_all mask_pointer
+         capture_floor
          paint_column paint_screen paint_colour paint_entries screen_rows
+         choose_view point_tables block_colour unpack
          views_of_states symmetries view_index
          maze_map
          views
@@ -31,6 +35,8 @@ ENDL
 VARS
   $07 - $0F                             ; BASIC's zero page: the game never
   $62 - $8F                             ; returns to BASIC
+  $FB - $FE                             ; free for programs
+  $C440 - $C44F                         ; for variables that need no zero page
 ENDV
 
 ;- Zero page. The standing state has fixed addresses so that a debugger or a
@@ -55,16 +61,17 @@ ALIASW poly_x       = $C100             ; near (first) column
 ALIASW poly_dir     = $C180             ; 0: runs leftwards from X, 1: rightwards
 ALIASW poly_a       = $C200             ; half-height of the near column
 ALIASW poly_c       = $C280             ; shrink from the near column to the far one
-ALIASW poly_colour  = $C300             ; the map block's colour, 0 for open floor
 ALIASW poly_side    = $C380             ; side of the block: 0 +y, 1 +x, 2 -y, 3 -x
 ALIASW map_row_lo   = $C400             ; 32 addresses of the map's rows
 ALIASW map_row_hi   = $C420
+ALIASW floor_masks  = $C500             ; 30 views x 40 columns x 2 bytes
 
 ALIASW screen       = $0400
 ALIASW colour_ram   = $D800
 ALIASW horizon_row  = $05E0             ; screen row 12: painted there means hidden
 ALIASW border       = $D020
 ALIASW background   = $D021
+ALIASW vic_control  = $D011             ; bit 4 shows the screen
 ALIASW getin        = $FFE4             ; KERNAL: A = next key, 0 when none
 CONSTB blank        = $20               ; screen code of an empty cell
 CONSTB solid        = $A0               ; reversed space: a painted cell
@@ -84,10 +91,16 @@ VB negate_y                             ; then $FF negates y
 VB mirrored                             ; 1 when the screen is mirrored
 VB side_base                            ; 4 * symmetry: row of the side table
 VB colour                               ; colour of the wall being painted
+VB view_number                          ; the stored view on the screen
+VB base_x                               ; mapx + 16, mapy + 16: the standing
+VB base_y                               ; cell's indexes in the map array
+VB mask                                 ; the view's floor marks
+VB mask_hi
 
 @walk
 @views
 @render
+@floor
 @paint
 @map
 @tables
@@ -101,6 +114,7 @@ ENDD
 
 CODE main
         JSR setup
+        JSR prepare_floors
 frame:  JSR render
 &       JSR getin                       ; wait for a key
         BEQ -

@@ -19,7 +19,7 @@ constexpr uint16_t kScreen = 0x0400;
 constexpr uint16_t kColourRam = 0xD800;
 constexpr uint8_t kBlank = 0x20;
 constexpr uint8_t kSolid = 0xA0;
-constexpr uint64_t kFrameBudget = 2'000'000;  // a frame that takes longer is stuck
+constexpr uint64_t kFrameBudget = 10'000'000;  // start-up, or a frame, that takes longer is stuck
 
 char Digit(int colour) { return "0123456789ABCDEF"[colour & 15]; }
 
