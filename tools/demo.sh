@@ -27,7 +27,7 @@ echo
 echo "demo: the maze game is $maze/MAZE.PRG (VOSKAR's table.dat as TABLES.LIB beside it)"
 echo "demo: LOAD\"MAZE\",8,1 and RUN; I/K step, J/L turn (or the cursor keys)"
 if [ -x "$build/bin/c64run" ]; then
-  echo "demo: its screen after start-up and the keys JJJIII in build/bin/c64run:"
+  echo "demo: its screen after start-up and the keys JJJIII, in the kit's 6502 runner:"
   "$build/bin/c64run" "$maze/MAZE.PRG" --keys JJJIII --until-getin-exhausted --screen 2>&1 | sed -n '1,27p' || true
 fi
 if [ -x "$build/bin/maze_frame_cycles" ]; then
