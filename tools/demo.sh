@@ -20,6 +20,21 @@ if [ -x "$build/bin/c64run" ]; then
 fi
 # --- end of KELDRA ---
 
+# --- maze: VOSKAR's tables drawn by a C64 program assembled by KELDRA ---
+maze=$build/examples/maze
+examples/maze/build.sh "$build/bin" "$maze" > "$build/demo-maze.log" 2>&1 || { cat "$build/demo-maze.log"; exit 1; }
+echo
+echo "demo: the maze game is $maze/MAZE.PRG (VOSKAR's table.dat as TABLES.LIB beside it)"
+echo "demo: LOAD\"MAZE\",8,1 and RUN; I/K step, J/L turn (or the cursor keys)"
+if [ -x "$build/bin/c64run" ]; then
+  echo "demo: its screen after start-up and the keys JJJIII, in the kit's 6502 runner:"
+  "$build/bin/c64run" "$maze/MAZE.PRG" --keys JJJIII --until-getin-exhausted --screen 2>&1 | sed -n '1,27p' || true
+fi
+if [ -x "$build/bin/maze_frame_cycles" ]; then
+  "$build/bin/maze_frame_cycles" "$maze/MAZE.PRG" | sed 's/^/demo: /'
+fi
+# --- end of maze ---
+
 # --- VOSKAR: the designer's initial view, rendered without a window ---
 voskar_png="$build/demo/voskar-initial-view.png"
 mkdir -p "$build/demo"

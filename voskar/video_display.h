@@ -37,4 +37,9 @@ const uint8_t* FinalFrame();
 /// each wall drawn; false when Esc there (or the end of the keys) ends the program.
 bool ShowC64View();
 
+/// Draws PolyBuf as it stands on a cleared emulated screen, as ShowC64View does after building
+/// the view: for a view whose polygons were changed after CreateFaceBuf (a game that turns a
+/// stored view onto another heading does the same to its copy of the tables).
+bool DrawPolyBuf();
+
 }  // namespace voskar

@@ -57,6 +57,10 @@ bool WallPass() {
 
 bool ShowC64View() {
   CreateFaceBuf();
+  return DrawPolyBuf();
+}
+
+bool DrawPolyBuf() {
   C64ClearScr();
   FloorPass();
   return WallPass();

@@ -142,3 +142,20 @@ TEST_F(ProgramTest, NoDisplayIsAGraphicsError) {
 }
 
 }  // namespace
+
+// DrawPolyBuf draws PolyBuf as it stands: the same picture as ShowC64View right after it, and
+// the map consulted at whatever offsets the polygons hold by then.
+TEST_F(DesignerTest, DrawPolyBufRedrawsThePolygonsAsTheyStand) {
+  voskar::ShowC64View();
+  const std::string shown = CellArt();
+  EXPECT_TRUE(voskar::DrawPolyBuf());
+  EXPECT_EQ(CellArt(), shown);
+  for (uint16_t i = 0; i < voskar::PolyBufSize; ++i) {
+    voskar::PolyBuf[i].MapX = int16_t(-2 - voskar::mapx);  // every block: (-2, -5), colour 7
+    voskar::PolyBuf[i].MapY = int16_t(-5 - voskar::mapy);
+  }
+  voskar::DrawPolyBuf();
+  const std::string walls = CellArt();
+  EXPECT_NE(walls, shown);
+  EXPECT_EQ(walls.find_first_not_of(".7\n"), std::string::npos) << walls;
+}

@@ -1,0 +1,64 @@
+// The maze's screens as text, from the C64 program in the emulator and from VOSKAR's preview.
+//
+// A screen is 25 lines of 40 characters and a line feed each: "." for an empty cell, the hex
+// digit of its colour for a painted one, "?" on the C64 for a screen code that is neither.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "tests/maze/symmetry.h"
+#include "tools/mos6502/c64.h"
+
+namespace maze_test {
+
+/// Zero-page addresses of the game's standing state (MAZE.ASM).
+inline constexpr uint16_t kStateAddress = 0x02;  // mapx, mapy, fsmlx, fsmly, frot
+
+/// MAZE.PRG on the kit's 6502 emulator, started from its BASIC line.
+class Game {
+ public:
+  /// Loads the program and runs it until its first frame waits for a key.
+  explicit Game(const std::string& prgPath);
+  /// Empty when the program started and drew its first frame; else what went wrong.
+  const std::string& error() const { return error_; }
+
+  /// Goes back to the state after the first frame.
+  void Restart();
+  /// Puts the player at `state` and presses a key that changes nothing, so the game draws it.
+  void Show(const StandingState& state);
+  /// Types PETSCII keys, each handled and drawn in turn, and waits for the next key.
+  void Type(const std::string& keys);
+
+  /// The standing state as the game holds it.
+  StandingState State() const;
+  /// The screen as the C64 shows it.
+  std::string Screen() const;
+  /// Cycles from handing out the last key to asking for the next one: the key's handling
+  /// and the frame drawn after it.
+  uint64_t LastFrameCycles() const { return frameCycles_; }
+
+ private:
+  void RunUntilNextKey();
+
+  std::unique_ptr<mos6502::Machine> ready_, machine_;
+  uint64_t frameCycles_ = 0;
+  std::string error_;
+};
+
+/// VOSKAR's preview of the state, drawn directly.
+std::string VoskarPreview(const StandingState& state);
+
+/// VOSKAR's preview of the state's stored view (SourceOf), its map offsets carried to the
+/// state by the symmetry, and the screen mirrored (column c to 39 - c) when the symmetry is
+/// a mirror: what the game is meant to show.
+std::string SymmetricPreview(const StandingState& state);
+
+/// The screen with every line reversed.
+std::string MirrorColumns(const std::string& screen);
+
+/// The two screens side by side, with the differing cells marked, for failure messages.
+std::string SideBySide(const std::string& expected, const std::string& actual);
+
+}  // namespace maze_test
