@@ -240,7 +240,8 @@ bool MakeDataPseudoOp(Builder& b, int room) {
   bool hash = !wide && Chance(b.ctx.rng, 10);
   Operand o = wide ? WordOperand(b, true, 2) : ByteOperand(b, hash, true, 1);
   s.operand = (hash ? "#" : "") + o.text;
-  if (!wide && Chance(b.ctx.rng, 3)) s.operand += Index(b, 'X');  // DAT ignores the form
+  // DAT ignores the form, but after "#" no ",X" is read: the "," would start a statement.
+  if (!wide && !hash && Chance(b.ctx.rng, 3)) s.operand += Index(b, 'X');
   EmitDataBytes(b, s, o, wide ? 2 : 1);
   return true;
 }
