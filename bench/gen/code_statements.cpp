@@ -46,6 +46,7 @@ bool EmitInsn(Builder& b, int op, int room, bool allowTarget) {
   Stmt s;
   s.opcode = op;
   s.keldra = MixCase(b.ctx.rng, oc.mnemonic);
+  if (s.keldra == "nop" && Chance(b.ctx.rng, 30)) s.keldra = "???";  // the listing's name, read as NOP
   if (oc.mode == Mode::Accumulator) s.operand = MixCase(b.ctx.rng, "ACC");
   if (OperandBytes(oc.mode) > 0) {
     Operand o = OperandFor(b, oc, size, allowTarget);
