@@ -36,12 +36,15 @@ NameString& NameString::operator+=(char ch) {
 }
 
 NameString& NameString::operator+=(const char* text) {
-  uint32_t added = static_cast<uint32_t>(strlen(text));
-  CheckLength(length_ + added);
-  memmove(text_ + length_, text, added);
-  length_ = static_cast<uint16_t>(length_ + added);
-  text_[length_] = '\0';
+  Append(text, static_cast<uint32_t>(strlen(text)));
   return *this;
+}
+
+void NameString::Append(const char* text, uint32_t n) {
+  CheckLength(length_ + n);
+  memmove(text_ + length_, text, n);
+  length_ = static_cast<uint16_t>(length_ + n);
+  text_[length_] = '\0';
 }
 
 void NameString::Truncate(uint16_t n) {

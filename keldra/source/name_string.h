@@ -32,6 +32,8 @@ class NameString {
   NameString& operator+=(char ch);
   /// Appends a text.
   NameString& operator+=(const char* text);
+  /// Appends n characters of a text.
+  void Append(const char* text, uint32_t n);
 
   /// Cuts to n characters when n < length.
   void Truncate(uint16_t n);

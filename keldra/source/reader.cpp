@@ -1,18 +1,22 @@
 // The source reader: include stack, DOS text rules, comment removal.
 #include "keldra/source/reader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <string>
 
 #include "keldra/driver/diagnostics.h"
+#include "keldra/source/char_class.h"
 #include "keldra/source/file_lookup.h"
 
 namespace keldra {
 namespace {
 
 constexpr uint8_t kCtrlZ = 0x1A;
+// First read of a source file; the buffer doubles while the file goes on.
+constexpr size_t kReadChunk = 1 << 16;
 // Longest raw text ReadUntil collects; a DATA string that long could never
 // fit a block anyway.
 constexpr uint16_t kMaxRawText = 65000;
@@ -25,24 +29,36 @@ const char* KeepName(const char* name) {
   return names.back().c_str();
 }
 
-// Reads a whole file, dropping each CR that stands before an LF and
-// stopping at the first Ctrl-Z. A read error ends the text where it happened.
+// Drops each CR that stands before an LF, in place; returns the new length.
+size_t DropCarriageReturns(uint8_t* text, size_t length) {
+  uint8_t* cr = static_cast<uint8_t*>(memchr(text, '\r', length));
+  if (cr == nullptr) return length;
+  uint8_t* out = cr;
+  for (const uint8_t* in = cr; in < text + length; ++in) {
+    if (*in == '\r' && in + 1 < text + length && in[1] == '\n') continue;
+    *out++ = *in;
+  }
+  return static_cast<size_t>(out - text);
+}
+
+// Reads a whole file, stopping at the first Ctrl-Z and dropping each CR that
+// stands before an LF. A read error ends the text where it happened.
 bool LoadDosText(const char* name, std::vector<uint8_t>& bytes) {
   std::string path = ResolveInputPath(name);
   if (!CanOpenForReading(path.c_str())) return false;
   FILE* file = fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
-  std::vector<uint8_t> raw;
-  uint8_t chunk[65536];
-  size_t got;
-  while ((got = fread(chunk, 1, sizeof chunk, file)) > 0) raw.insert(raw.end(), chunk, chunk + got);
-  fclose(file);
-  bytes.reserve(raw.size());
-  for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == kCtrlZ) break;
-    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-    bytes.push_back(raw[i]);
+  size_t length = 0;
+  bytes.resize(kReadChunk);
+  for (size_t got; (got = fread(bytes.data() + length, 1, bytes.size() - length, file)) > 0;) {
+    length += got;
+    if (length == bytes.size()) bytes.resize(bytes.size() * 2);
   }
+  fclose(file);
+  if (const void* ctrlZ = memchr(bytes.data(), kCtrlZ, length)) {
+    length = static_cast<size_t>(static_cast<const uint8_t*>(ctrlZ) - bytes.data());
+  }
+  bytes.resize(DropCarriageReturns(bytes.data(), length));
   return true;
 }
 
@@ -66,6 +82,28 @@ int TakeByte(SourceFile& file) {
   }
   if (byte == '\n') ++file.line;
   return byte;
+}
+
+// The current file when its next bytes can be taken straight from its text:
+// nothing pending or pushed back, so the byte-by-byte path would take them
+// in the same order with the same line count.
+SourceFile* ReadableInPlace(const SourceState& state) {
+  SourceFile* file = state.current;
+  if (state.charPending || file == nullptr || file->pushedBack >= 0) return nullptr;
+  return file;
+}
+
+// White space taken in one sweep, as the loop of SkipWhitespace would take it
+// byte by byte; it stops at anything else, a comment included.
+void SkipBlanksInBuffer(SourceState& state) {
+  SourceFile* file = ReadableInPlace(state);
+  if (file == nullptr) return;
+  const uint8_t* text = file->bytes.data();
+  size_t i = file->next, end = file->bytes.size();
+  int32_t lines = 0;
+  for (; i < end && HasClass(text[i], kClassBlank); ++i) lines += text[i] == '\n';
+  file->next = i;
+  file->line += lines;
 }
 
 SourcePosition CurrentPosition(const SourceState& state) {
@@ -167,6 +205,12 @@ bool AtEndOfInput(SourceState& state) {
 
 int ReadChar(SourceState& state) {
   GuardNoPendingToken(state);
+  // Pushing a pending character back and taking it again gives it back
+  // unchanged, line count included, unless it is a ';' that a raw peek left.
+  if (state.charPending && state.pendingChar != ';') {
+    state.charPending = false;
+    return state.pendingChar;
+  }
   if (state.charPending) PushBackPending(state);
   return SkipComments(state);
 }
@@ -201,7 +245,23 @@ int PeekRawChar(SourceState& state) {
 }
 
 void SkipWhitespace(SourceState& state) {
-  while (IsWhiteSpace(PeekWithComment(state))) ReadChar(state);
+  GuardNoPendingToken(state);
+  for (;;) {
+    SkipBlanksInBuffer(state);
+    if (!IsWhiteSpace(PeekWithComment(state))) return;
+    ReadChar(state);
+  }
+}
+
+std::string_view TakeWordRun(SourceState& state, size_t most) {
+  SourceFile* file = ReadableInPlace(state);
+  if (file == nullptr) return {};
+  const uint8_t* start = file->bytes.data() + file->next;
+  size_t n = 0;
+  size_t left = std::min(most, file->bytes.size() - file->next);
+  while (n < left && HasClass(start[n], kClassWord)) ++n;
+  file->next += n;
+  return {reinterpret_cast<const char*>(start), n};
 }
 
 AsmString ReadUntil(SourceState& state, const char* stops) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "keldra/source/asm_string.h"
@@ -63,6 +64,11 @@ void SkipWhitespace(SourceState& state);
 /// Drops exhausted files, adding their lines to the total; true when no
 /// file is left.
 bool AtEndOfInput(SourceState& state);
+
+/// Takes, straight from the current file, up to `most` word bytes (printable,
+/// no punctuation) that ReadChar would return one by one; empty when a
+/// character is pending. The tokenizer's fast way through a word.
+std::string_view TakeWordRun(SourceState& state, size_t most);
 
 /// Raw characters up to the first of the stop characters, which stays
 /// pending.

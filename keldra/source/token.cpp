@@ -32,7 +32,11 @@ void PlaceToken(const SourceState& state, int32_t line, Token& token) {
 // or the end. A comment separates like a blank: "RTS;done" followed by "NOP"
 // on the next line are two words, not RTSNOP.
 void ReadWordTail(SourceState& state, Token& token) {
-  int count = 0;
+  // The bulk of a word straight from the file; the loop below then meets
+  // its end (or a byte it must refuse) exactly as it would have.
+  std::string_view run = TakeWordRun(state, kMaxWordLength - 1);
+  token.text.Append(run.data(), static_cast<uint32_t>(run.size()));
+  int count = static_cast<int>(run.size());
   for (;;) {
     int ch = PeekWithComment(state);
     if (ch == kEndOfInput || IsWhiteSpace(ch) || IsPunctuation(ch) || state.commentBeforePending) return;
