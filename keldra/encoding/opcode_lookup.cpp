@@ -8,8 +8,6 @@ namespace keldra {
 
 namespace {
 
-char FoldToLower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch; }
-
 bool IsAddressForm(uint16_t type) { return type == ParamNear || type == ParamAbsolute; }
 
 // The opcodes of each mnemonic in ascending order: every statement looks
@@ -28,15 +26,39 @@ struct OpcodesByMnemonic {
 
 }  // namespace
 
-int FindMnemonic(const char* text) {
-  if (text[0] == '\0' || text[1] == '\0' || text[2] == '\0' || text[3] != '\0') return -1;
-  // The table is lower case, so folding the text makes a byte compare case-blind.
-  const char folded[3] = {FoldToLower(text[0]), FoldToLower(text[1]), FoldToLower(text[2])};
-  for (int i = 0; i < kUndefined; ++i) {
-    const char* name = MnemonicTable[i];
-    if (name[0] == folded[0] && name[1] == folded[1] && name[2] == folded[2]) return i;
+namespace {
+
+// 1..26 for a letter of either case, 0 for anything else.
+int LetterNumber(char ch) {
+  int folded = ch | 0x20;
+  return folded >= 'a' && folded <= 'z' ? folded - 'a' + 1 : 0;
+}
+
+int LetterKey(int a, int b, int c) { return (a * 27 + b) * 27 + c; }
+
+// Every three-letter text to its mnemonic index (-1 for none): a statement's
+// keyword is looked up once per statement, so the 56 names are not scanned.
+struct MnemonicIndex {
+  int8_t byKey[27 * 27 * 27];
+
+  MnemonicIndex() {
+    for (int8_t& entry : byKey) entry = -1;
+    for (int i = 0; i < kUndefined; ++i) {
+      const char* name = MnemonicTable[i];
+      byKey[LetterKey(LetterNumber(name[0]), LetterNumber(name[1]), LetterNumber(name[2]))] = static_cast<int8_t>(i);
+    }
   }
-  return -1;
+};
+
+}  // namespace
+
+int FindMnemonic(const char* text) {
+  static const MnemonicIndex index;
+  if (text[0] == '\0' || text[1] == '\0' || text[2] == '\0' || text[3] != '\0') return -1;
+  int a = LetterNumber(text[0]), b = LetterNumber(text[1]), c = LetterNumber(text[2]);
+  // Every mnemonic is three letters; "???" and "l0x" are none.
+  if (a == 0 || b == 0 || c == 0) return -1;
+  return index.byKey[LetterKey(a, b, c)];
 }
 
 namespace {

@@ -59,6 +59,10 @@ bool EmitLongJumpBranch(Block& block, const Token& keyword) {
 
 Statement Classify(Block& block, const Token& keyword) {
   Statement statement;
+  // No other keyword is spelt like a mnemonic, so the common case goes first;
+  // the others have three letters, or four (DATW).
+  statement.mnemonic = FindMnemonic(keyword.text.c_str());
+  if (statement.mnemonic >= 0 || keyword.text.length() > 4) return statement;
   if (EmitLongJumpBranch(block, keyword)) {
     statement.mnemonic = FindMnemonic("JMP");
   } else if (keyword.Is("DAT") || keyword.Is("BYT")) {
@@ -68,8 +72,6 @@ Statement Classify(Block& block, const Token& keyword) {
   } else if (keyword.Is(MnemonicTable[kUndefined])) {
     // "???", the listing's name for undefined opcodes, assembles as NOP.
     statement.mnemonic = FindMnemonic("NOP");
-  } else {
-    statement.mnemonic = FindMnemonic(keyword.text.c_str());
   }
   return statement;
 }

@@ -70,6 +70,9 @@ NameString operator+(const NameString& left, const char* right);
 /// A copy of the left side with the character appended.
 NameString operator+(const NameString& left, char right);
 
+/// ch with a-z turned into A-Z, the folding EqualNoCase compares by.
+inline char FoldedUpper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; }
+
 /// True when both texts have the same length and characters, a-z counting
 /// as A-Z: the comparison behind every keyword, switch and name test.
 bool EqualNoCase(const char* a, const char* b);

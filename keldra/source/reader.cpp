@@ -2,7 +2,6 @@
 #include "keldra/source/reader.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -14,9 +13,6 @@
 namespace keldra {
 namespace {
 
-constexpr uint8_t kCtrlZ = 0x1A;
-// First read of a source file; the buffer doubles while the file goes on.
-constexpr size_t kReadChunk = 1 << 16;
 // Longest raw text ReadUntil collects; a DATA string that long could never
 // fit a block anyway.
 constexpr uint16_t kMaxRawText = 65000;
@@ -29,61 +25,6 @@ const char* KeepName(const char* name) {
   return names.back().c_str();
 }
 
-// Drops each CR that stands before an LF, in place; returns the new length.
-size_t DropCarriageReturns(uint8_t* text, size_t length) {
-  uint8_t* cr = static_cast<uint8_t*>(memchr(text, '\r', length));
-  if (cr == nullptr) return length;
-  uint8_t* out = cr;
-  for (const uint8_t* in = cr; in < text + length; ++in) {
-    if (*in == '\r' && in + 1 < text + length && in[1] == '\n') continue;
-    *out++ = *in;
-  }
-  return static_cast<size_t>(out - text);
-}
-
-// Reads a whole file, stopping at the first Ctrl-Z and dropping each CR that
-// stands before an LF. A read error ends the text where it happened.
-bool LoadDosText(const char* name, std::vector<uint8_t>& bytes) {
-  std::string path = ResolveInputPath(name);
-  if (!CanOpenForReading(path.c_str())) return false;
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  size_t length = 0;
-  bytes.resize(kReadChunk);
-  for (size_t got; (got = fread(bytes.data() + length, 1, bytes.size() - length, file)) > 0;) {
-    length += got;
-    if (length == bytes.size()) bytes.resize(bytes.size() * 2);
-  }
-  fclose(file);
-  if (const void* ctrlZ = memchr(bytes.data(), kCtrlZ, length)) {
-    length = static_cast<size_t>(static_cast<const uint8_t*>(ctrlZ) - bytes.data());
-  }
-  bytes.resize(DropCarriageReturns(bytes.data(), length));
-  return true;
-}
-
-bool HasByte(const SourceFile& file) {
-  return file.pushedBack >= 0 || file.next < file.bytes.size();
-}
-
-// The next byte of the file without taking it; -1 when it has none.
-int LookAtByte(const SourceFile& file) {
-  if (file.pushedBack >= 0) return file.pushedBack;
-  return file.next < file.bytes.size() ? file.bytes[file.next] : kEndOfInput;
-}
-
-int TakeByte(SourceFile& file) {
-  int byte;
-  if (file.pushedBack >= 0) {
-    byte = file.pushedBack;
-    file.pushedBack = -1;
-  } else {
-    byte = file.bytes[file.next++];
-  }
-  if (byte == '\n') ++file.line;
-  return byte;
-}
-
 // The current file when its next bytes can be taken straight from its text:
 // nothing pending or pushed back, so the byte-by-byte path would take them
 // in the same order with the same line count.
@@ -93,13 +34,19 @@ SourceFile* ReadableInPlace(const SourceState& state) {
   return file;
 }
 
+// True when the file's next byte is there and starts no comment: then
+// SkipComments would take just that byte.
+bool PlainByteNext(const SourceFile& file) {
+  return file.next < file.size && file.chunk[file.next] != ';';
+}
+
 // White space taken in one sweep, as the loop of SkipWhitespace would take it
 // byte by byte; it stops at anything else, a comment included.
 void SkipBlanksInBuffer(SourceState& state) {
   SourceFile* file = ReadableInPlace(state);
   if (file == nullptr) return;
-  const uint8_t* text = file->bytes.data();
-  size_t i = file->next, end = file->bytes.size();
+  const uint8_t* text = file->chunk.get();
+  size_t i = file->next, end = file->size;
   int32_t lines = 0;
   for (; i < end && HasClass(text[i], kClassBlank); ++i) lines += text[i] == '\n';
   file->next = i;
@@ -178,7 +125,7 @@ void PushSourceFile(SourceState& state, const AsmString& name) {
   SourceFile* file = new SourceFile;
   file->name = name;
   file->name.ToUpper();
-  if (!LoadDosText(file->name.c_str(), file->bytes)) {
+  if (!OpenSourceFile(*file, file->name.c_str())) {
     Msg() << "Unable to open \"" << file->name.c_str() << "\"";
     ErrorEnd();
   }
@@ -218,9 +165,15 @@ int ReadChar(SourceState& state) {
 int PeekWithComment(SourceState& state) {
   GuardNoPendingToken(state);
   if (state.charPending && state.pendingChar != ';') return state.pendingChar;
-  if (state.charPending) PushBackPending(state);
   bool skipped = false;
-  state.pendingChar = static_cast<int16_t>(SkipComments(state, &skipped));
+  if (state.charPending) {
+    PushBackPending(state);
+    state.pendingChar = static_cast<int16_t>(SkipComments(state, &skipped));
+  } else if (SourceFile* file = ReadableInPlace(state); file != nullptr && PlainByteNext(*file)) {
+    state.pendingChar = static_cast<int16_t>(TakeByte(*file));
+  } else {
+    state.pendingChar = static_cast<int16_t>(SkipComments(state, &skipped));
+  }
   state.charPending = state.pendingChar != kEndOfInput;
   state.commentBeforePending = skipped;
   return state.pendingChar;
@@ -256,9 +209,9 @@ void SkipWhitespace(SourceState& state) {
 std::string_view TakeWordRun(SourceState& state, size_t most) {
   SourceFile* file = ReadableInPlace(state);
   if (file == nullptr) return {};
-  const uint8_t* start = file->bytes.data() + file->next;
+  const uint8_t* start = file->chunk.get() + file->next;
   size_t n = 0;
-  size_t left = std::min(most, file->bytes.size() - file->next);
+  size_t left = std::min(most, file->size - file->next);
   while (n < left && HasClass(start[n], kClassWord)) ++n;
   file->next += n;
   return {reinterpret_cast<const char*>(start), n};

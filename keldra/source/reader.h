@@ -4,24 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "keldra/source/asm_string.h"
+#include "keldra/source/source_file.h"
 #include "keldra/source/token.h"
 
 namespace keldra {
-
-/// One open file, read as DOS text: a carriage return before a line feed is
-/// dropped and a Ctrl-Z byte ends the file.
-struct SourceFile {
-  std::vector<uint8_t> bytes;   ///< the file's text after the DOS rules
-  size_t next = 0;              ///< index of the next byte to take
-  int16_t pushedBack = -1;      ///< a byte put back in front of `next`
-  AsmString name;               ///< the name as opened, upper case
-  const char* tokenName = "";   ///< the same name, kept for the run's tokens
-  int32_t line = 1;             ///< raised at every line feed taken
-  SourceFile* parent = nullptr; ///< the file that was current at the push
-};
 
 /// The reader. Characters are 0..255; the end of all input is -1.
 struct SourceState {

@@ -2,6 +2,8 @@
 // look-ahead, and the tests on words.
 #include "keldra/source/token.h"
 
+#include <cstring>
+
 #include "keldra/driver/diagnostics.h"
 #include "keldra/source/reader.h"
 
@@ -12,6 +14,8 @@ constexpr const char* kReservedWords[] = {
     "CODE", "ENDC", "DATA", "ENDD", "VARS", "ENDV", "LAYOUT",
     "ENDL", "ALIASW", "ALIASB", "VW", "VB", "ACC",
 };
+constexpr size_t kShortestReserved = 2;  // VW, VB
+constexpr size_t kLongestReserved = 6;   // LAYOUT, ALIASW, ALIASB
 
 bool IsWordByte(int ch) { return ch >= 0x21 && ch <= 0x7E; }
 
@@ -117,6 +121,9 @@ bool IsValidIdentifier(const char* text) {
 }
 
 bool IsReservedWord(const char* text) {
+  // Labels are tested at every definition: most texts fail on their length.
+  size_t length = strlen(text);
+  if (length < kShortestReserved || length > kLongestReserved) return false;
   for (const char* word : kReservedWords) {
     if (EqualNoCase(text, word)) return true;
   }
