@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "keldra/driver/diagnostics.h"
+#include "keldra/source/char_class.h"
 #include "keldra/source/reader.h"
 
 namespace keldra {
@@ -69,7 +70,62 @@ void ReadQuestionMarks(SourceState& state, Token& token) {
   }
 }
 
+// A punctuation character that was read ahead as the end of a word is the
+// whole next token.
+bool TakePendingPunctuation(SourceState& state, Token& token) {
+  int ch = state.pendingChar;
+  if (!IsPunctuation(ch) || ch == ';' || ch == '?') return false;
+  state.charPending = false;
+  token.text = static_cast<char>(ch);
+  PlaceToken(state, state.current->line, token);
+  return true;
+}
+
+// The length of the word at text[0] if the byte-by-byte path would end it
+// inside the chunk without a message; 0 otherwise (it runs to the chunk's
+// end, grows too long, or stops at a comment or a byte it must refuse).
+size_t PlainWordLength(const uint8_t* text, size_t left) {
+  size_t n = 1;
+  while (n < left && n <= kMaxWordLength && HasClass(text[n], kClassWord)) ++n;
+  if (n == left || n > kMaxWordLength) return 0;
+  return text[n] != ';' && HasClass(text[n], kClassBlank | kClassPunctuation) ? n : 0;
+}
+
+// The common token in one sweep over the current chunk: the blanks before
+// it, then a punctuation character, or a word with the byte after it left
+// pending. Everything ends as the byte-by-byte path below would leave it;
+// when that path has more to do (a comment, the chunk's end, a byte to
+// refuse, a word too long, a '?') this returns false having taken at most
+// the blanks, which that path would take first as well.
+bool ScanInPlace(SourceState& state, Token& token) {
+  if (state.charPending && !IsWhiteSpace(state.pendingChar)) return TakePendingPunctuation(state, token);
+  state.charPending = false;  // a pending blank, taken as ReadChar would take it
+  SourceFile* file = state.current;
+  if (file == nullptr || file->pushedBack >= 0) return false;
+  const uint8_t* text = file->chunk.get();
+  size_t i = file->next;
+  for (; i < file->size && HasClass(text[i], kClassBlank); ++i) file->line += text[i] == '\n';
+  file->next = i;
+  if (i == file->size || text[i] == ';' || text[i] == '?') return false;
+  state.commentBeforePending = false;
+  if (HasClass(text[i], kClassPunctuation)) {
+    token.text = static_cast<char>(text[i]);
+    file->next = i + 1;
+    PlaceToken(state, file->line, token);
+    return true;
+  }
+  size_t n = HasClass(text[i], kClassWord) ? PlainWordLength(text + i, file->size - i) : 0;
+  if (n == 0) return false;
+  token.text.Append(reinterpret_cast<const char*>(text + i), static_cast<uint32_t>(n));
+  PlaceToken(state, file->line, token);
+  file->next = i + n;
+  state.pendingChar = static_cast<int16_t>(TakeByte(*file));
+  state.charPending = true;
+  return true;
+}
+
 Token ScanToken(SourceState& state) {
+  if (Token token; ScanInPlace(state, token)) return token;
   SkipWhitespace(state);
   int32_t line = state.current != nullptr ? state.current->line : 0;
   int ch = ReadChar(state);
