@@ -4,8 +4,6 @@
 // A label operand is assembled as zero bytes and a Fixup, a branch to a
 // plain number as a zero byte and a NearJump: no block has an address until
 // placement, so both are completed afterwards.
-#include <cstring>
-
 #include "keldra/driver/diagnostics.h"
 #include "keldra/encoding/code.h"
 #include "keldra/encoding/emit.h"
@@ -41,9 +39,11 @@ struct Statement {
 };
 
 bool IsAccumulatorShift(int mnemonic) {
-  const char* name = MnemonicTable[mnemonic];
-  return strcmp(name, "asl") == 0 || strcmp(name, "rol") == 0 || strcmp(name, "lsr") == 0 ||
-         strcmp(name, "ror") == 0;
+  static const int kShifts[] = {FindMnemonic("ASL"), FindMnemonic("ROL"), FindMnemonic("LSR"), FindMnemonic("ROR")};
+  for (int shift : kShifts) {
+    if (mnemonic == shift) return true;
+  }
+  return false;
 }
 
 // Emits the skipping branch of a long jump; true when the keyword was one.

@@ -181,7 +181,7 @@ bool IsReservedWord(const char* text) {
   size_t length = strlen(text);
   if (length < kShortestReserved || length > kLongestReserved) return false;
   for (const char* word : kReservedWords) {
-    if (EqualNoCase(text, word)) return true;
+    if (FoldedUpper(text[0]) == word[0] && EqualNoCase(text, word)) return true;
   }
   return false;
 }

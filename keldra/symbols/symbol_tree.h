@@ -6,13 +6,12 @@
 // sequence and the branch rule are fixed exactly.
 #pragma once
 #include <cstdint>
-#include <new>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "keldra/driver/diagnostics.h"
 #include "keldra/source/name_string.h"
+#include "keldra/symbols/path_index.h"
+#include "keldra/symbols/records.h"
 
 namespace keldra {
 
@@ -34,13 +33,7 @@ struct SymbolTree {
   /// kept with the sequence state on arrival at them, so an insert continues
   /// below the newest and a search starts at the first, instead of walking
   /// down from the root. The tree and its walk order are unchanged.
-  struct HashPath {
-    Symbol* first;
-    uint32_t firstState;
-    Symbol* last;
-    uint32_t lastState;
-  };
-  std::unordered_map<uint16_t, HashPath> hashPaths;
+  PathIndex paths;
 };
 
 /// The 16-bit hash of a name, letters folded to lower case.
@@ -97,14 +90,6 @@ void WalkSymbols(const SymbolTree& tree, Action action) {
     if (record->children[0] != nullptr) pending.push_back(record->children[0]);
     action(*static_cast<T*>(record));
   }
-}
-
-/// A new zero-initialised record; out of memory ends the run.
-template <class T>
-T* NewRecord() {
-  T* record = new (std::nothrow) T();
-  if (record == nullptr) ReportOutOfMemory();
-  return record;
 }
 
 }  // namespace keldra

@@ -1,6 +1,6 @@
 // The in-process harness: a failed run ends by throwing back to
 // AssembleOnce (the product code never throws), and every table the run
-// filled is emptied and its records freed before the next input.
+// filled is emptied and its records destroyed and freed before the next input.
 #include "tests/keldra/fuzz/harness.h"
 
 #include <unistd.h>
@@ -38,8 +38,8 @@ void FreeTable(SymbolTree& tree) {
   std::vector<T*> records;
   WalkSymbols<T>(tree, [&](T& record) { records.push_back(&record); });
   tree.root = nullptr;
-  tree.hashPaths.clear();
-  for (T* record : records) delete record;
+  tree.paths.Clear();
+  for (T* record : records) record->~T();
 }
 
 void FreeBlocks() {
@@ -57,6 +57,7 @@ void ResetRunState() {
   FreeBlocks();
   FreeTable<Alias>(GlobalAliasTable());
   FreeTable<NearJump>(NearJumpTable());
+  ReleaseAllRecords();
   ClearPlacementList();
   ClearAddressPools();
   AssemblyContext& context = Context();

@@ -1,0 +1,44 @@
+// The index of a symbol tree: for each hash, where its records' path begins and ends.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace keldra {
+
+struct Symbol;
+
+/// The first and the newest record of one hash, each with the state of the
+/// branch sequence on arrival at it.
+struct HashPath {
+  Symbol* first;
+  uint32_t firstState;
+  Symbol* last;
+  uint32_t lastState;
+};
+
+/// Hash to HashPath, by open addressing over a table that doubles when half
+/// full. Every table of the run has one, so an empty index allocates nothing.
+class PathIndex {
+ public:
+  /// The path of the hash, or nullptr when no record has it.
+  HashPath* Find(uint16_t hash) const;
+  /// Records the path of a hash that has none yet.
+  void Add(uint16_t hash, const HashPath& path);
+  /// Forgets every path (the records are the caller's).
+  void Clear();
+
+ private:
+  struct Slot {
+    HashPath path;
+    uint16_t hash;
+    bool used;
+  };
+  Slot* SlotFor(uint16_t hash) const;
+  void Grow();
+
+  std::unique_ptr<Slot[]> slots_;
+  uint32_t capacity_ = 0;  ///< a power of two, or 0
+  uint32_t count_ = 0;
+};
+
+}  // namespace keldra
