@@ -33,8 +33,18 @@ class NameString {
   /// Appends a text.
   NameString& operator+=(const char* text);
   /// Appends n characters of a text.
-  void Append(const char* text, uint32_t n);
+  void Append(const char* text, uint32_t n) {
+    if (length_ + n > kNameCapacity) ReportTooLong();
+    for (uint32_t i = 0; i < n; ++i) text_[length_ + i] = text[i];  // forward: safe for this name's own text
+    length_ = static_cast<uint16_t>(length_ + n);
+    text_[length_] = '\0';
+  }
 
+  /// Becomes the empty name.
+  void Clear() {
+    length_ = 0;
+    text_[0] = '\0';
+  }
   /// Cuts to n characters when n < length.
   void Truncate(uint16_t n);
   /// Inserts ch at index i (0..length), else the "Invalid string index" bug.
@@ -58,6 +68,7 @@ class NameString {
  private:
   void Assign(const char* text, uint32_t length);
   void CheckLength(uint32_t length) const;
+  [[noreturn]] static void ReportTooLong();
 
   char text_[kNameCapacity + 2];
   uint16_t length_ = 0;

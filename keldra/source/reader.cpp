@@ -95,10 +95,21 @@ void SkipBlockComment(SourceState& state) {
   }
 }
 
+// Up to and including the line feed, or to the end of the file; the rest of
+// each chunk is searched for it at once.
 void SkipLineComment(SourceState& state) {
   SourceFile& file = *state.current;
+  if (file.pushedBack >= 0 && TakeByte(file) == '\n') return;
   while (HasByte(file)) {
-    if (TakeByte(file) == '\n') return;
+    const uint8_t* from = file.chunk.get() + file.next;
+    const void* lineFeed = memchr(from, '\n', file.size - file.next);
+    if (lineFeed == nullptr) {
+      file.next = file.size;
+      continue;
+    }
+    file.next += static_cast<size_t>(static_cast<const uint8_t*>(lineFeed) - from) + 1;
+    ++file.line;
+    return;
   }
 }
 

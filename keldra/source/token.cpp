@@ -2,8 +2,6 @@
 // look-ahead, and the tests on words.
 #include "keldra/source/token.h"
 
-#include <cstring>
-
 #include "keldra/driver/diagnostics.h"
 #include "keldra/source/char_class.h"
 #include "keldra/source/reader.h"
@@ -15,8 +13,6 @@ constexpr const char* kReservedWords[] = {
     "CODE", "ENDC", "DATA", "ENDD", "VARS", "ENDV", "LAYOUT",
     "ENDL", "ALIASW", "ALIASB", "VW", "VB", "ACC",
 };
-constexpr size_t kShortestReserved = 2;  // VW, VB
-constexpr size_t kLongestReserved = 6;   // LAYOUT, ALIASW, ALIASB
 
 bool IsWordByte(int ch) { return ch >= 0x21 && ch <= 0x7E; }
 
@@ -124,19 +120,19 @@ bool ScanInPlace(SourceState& state, Token& token) {
   return true;
 }
 
-Token ScanToken(SourceState& state) {
-  if (Token token; ScanInPlace(state, token)) return token;
+// Reads the next token into `token`, which is empty on entry.
+void ScanToken(SourceState& state, Token& token) {
+  if (ScanInPlace(state, token)) return;
   SkipWhitespace(state);
   int32_t line = state.current != nullptr ? state.current->line : 0;
   int ch = ReadChar(state);
-  Token token;
-  if (ch == kEndOfInput) return token;
+  if (ch == kEndOfInput) return;
   if (IsPunctuation(ch) || IsWordByte(ch)) {
     token.text = static_cast<char>(ch);
     if (ch == '?') ReadQuestionMarks(state, token);
     if (!IsPunctuation(ch)) ReadWordTail(state, token);
     PlaceToken(state, line, token);
-    return token;
+    return;
   }
   StartMessageAtReader(state);
   Msg() << "Invalid character encountered in file: " << QuoteChar{static_cast<uint8_t>(ch)};
@@ -150,12 +146,17 @@ Token NextToken(SourceState& state) {
     state.tokenPending = false;
     return state.pendingToken;
   }
-  return ScanToken(state);
+  Token token;
+  ScanToken(state, token);
+  return token;
 }
 
 const Token& PeekToken(SourceState& state) {
   if (!state.tokenPending) {
-    state.pendingToken = ScanToken(state);
+    state.pendingToken.text.Clear();
+    state.pendingToken.fileName = "";
+    state.pendingToken.line = 0;
+    ScanToken(state, state.pendingToken);
     state.tokenPending = true;
   }
   return state.pendingToken;
@@ -177,11 +178,10 @@ bool IsValidIdentifier(const char* text) {
 }
 
 bool IsReservedWord(const char* text) {
-  // Labels are tested at every definition: most texts fail on their length.
-  size_t length = strlen(text);
-  if (length < kShortestReserved || length > kLongestReserved) return false;
+  // Every label definition asks: most texts fail on their first letter.
+  char first = FoldedUpper(text[0]);
   for (const char* word : kReservedWords) {
-    if (FoldedUpper(text[0]) == word[0] && EqualNoCase(text, word)) return true;
+    if (first == word[0] && EqualNoCase(text, word)) return true;
   }
   return false;
 }

@@ -48,8 +48,9 @@ void InsertSymbol(SymbolTree& tree, Symbol* record) {
   }
 }
 
-Symbol* FindSymbol(const SymbolTree& tree, const char* text) {
-  uint16_t hash = SymbolHash(text);
+Symbol* FindSymbol(const SymbolTree& tree, const char* text) { return FindSymbol(tree, text, SymbolHash(text)); }
+
+Symbol* FindSymbol(const SymbolTree& tree, const char* text, uint16_t hash) {
   // Every record above the first of this hash has another hash and can't
   // match, so the search may start there with the state it would have had.
   const HashPath* known = tree.paths.Find(hash);

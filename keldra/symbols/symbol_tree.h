@@ -70,10 +70,19 @@ void InsertSymbol(SymbolTree& tree, Symbol* record);
 /// case, or nullptr.
 Symbol* FindSymbol(const SymbolTree& tree, const char* text);
 
+/// FindSymbol when the text's SymbolHash is known already.
+Symbol* FindSymbol(const SymbolTree& tree, const char* text, uint16_t hash);
+
 /// FindSymbol for a table that holds records of type T only.
 template <class T>
 T* FindRecord(const SymbolTree& tree, const char* text) {
   return static_cast<T*>(FindSymbol(tree, text));
+}
+
+/// FindRecord when the text's SymbolHash is known already.
+template <class T>
+T* FindRecord(const SymbolTree& tree, const char* text, uint16_t hash) {
+  return static_cast<T*>(FindSymbol(tree, text, hash));
 }
 
 /// Calls action(record) for every record in pre-order: a record, then the
