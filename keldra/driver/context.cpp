@@ -8,10 +8,13 @@
 namespace keldra {
 namespace {
 
-uint8_t* ZeroedBuffer() {
-  void* buffer = std::calloc(kImageCapacity, 1);
-  if (buffer == nullptr) ReportOutOfMemory();
-  return static_cast<uint8_t*>(buffer);
+// Both buffers in one zeroed allocation: at 130 KB it comes straight from
+// the system as zero pages, which a run touches only as far as it fills them,
+// instead of two heap blocks cleared byte by byte.
+uint8_t* ZeroedBuffers() {
+  void* buffers = std::calloc(2 * kImageCapacity, 1);
+  if (buffers == nullptr) ReportOutOfMemory();
+  return static_cast<uint8_t*>(buffers);
 }
 
 }  // namespace
@@ -19,8 +22,8 @@ uint8_t* ZeroedBuffer() {
 AssemblyContext& Context() {
   static AssemblyContext* context = [] {
     AssemblyContext* made = new AssemblyContext;
-    made->image = ZeroedBuffer();
-    made->blockBytes = ZeroedBuffer();
+    made->image = ZeroedBuffers();
+    made->blockBytes = made->image + kImageCapacity;
     return made;
   }();
   return *context;

@@ -78,10 +78,24 @@ void PushBackPending(SourceState& state) {
   state.current->pushedBack = state.pendingChar;
 }
 
+// The bytes of a block comment that can neither open nor close one ('-' and
+// ';' aside), as long as another byte follows them in the chunk: the loop of
+// SkipBlockComment would take each of them and look no further.
+void SkipPlainCommentBytes(SourceFile& file) {
+  if (file.pushedBack >= 0) return;
+  const uint8_t* text = file.chunk.get();
+  size_t i = file.next;
+  int32_t lines = 0;
+  for (; i + 1 < file.size && text[i] != '-' && text[i] != ';'; ++i) lines += text[i] == '\n';
+  file.next = i;
+  file.line += lines;
+}
+
 void SkipBlockComment(SourceState& state) {
   SourceFile& file = *state.current;
   TakeByte(file);  // the '-' of ";-"
   for (;;) {
+    SkipPlainCommentBytes(file);
     if (!HasByte(file)) ErrorAt(CurrentPosition(state), "Unexpected end of file");
     int byte = TakeByte(file);
     if (!HasByte(file)) ErrorAt(CurrentPosition(state), "Unexpected end of file");

@@ -59,6 +59,8 @@ TEST(Reader, DosRulesAndCommentsHoldAcrossChunks) {
       {"line comment over the seam", pad + "; x\nB", pad + "B"},
       {"';' ends a chunk, '-' starts the next", pad + ";-x-;B", pad + "B"},
       {"CR LF LF at the seam", pad + "\r\n\nB", pad + "\n\nB"},
+      {"'-' of the closing \"-;\" ends a chunk", std::string(kSourceChunk - 4, 'A') + ";- -;B",
+       std::string(kSourceChunk - 4, 'A') + "B"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -66,6 +68,18 @@ TEST(Reader, DosRulesAndCommentsHoldAcrossChunks) {
     PushText(state, dir, "T.ASM", c.source);
     EXPECT_EQ(ReadAllChars(state), c.read) << c.what;
   }
+}
+
+TEST(Reader, InnerCommentStartAtAChunkSeamWarnsWithItsLine) {
+  auto run = RunCaptured([] {
+    ScratchDir dir;
+    SourceState state;
+    // ";-" opens at line 1; the inner ";" ends the first chunk, its "-" starts the next.
+    std::string text = ";-" + std::string(kSourceChunk - 5, ' ') + "\n\n;- -;B";
+    PushText(state, dir, "T.ASM", text);
+    printf("<%s>", ReadAllChars(state).c_str());
+  });
+  EXPECT_EQ(run.out, "\nWARNING: [T.ASM:3] \";-\" encountered inside a block comment<B>");
 }
 
 TEST(Reader, LinesAreCountedAcrossChunks) {
