@@ -7,13 +7,11 @@ namespace keldra {
 
 struct Symbol;
 
-/// The first and the newest record of one hash, each with the state of the
-/// branch sequence on arrival at it.
+/// The first record of one hash, with the state of the branch sequence on
+/// arrival at it.
 struct HashPath {
   Symbol* first;
   uint32_t firstState;
-  Symbol* last;
-  uint32_t lastState;
 };
 
 /// Hash to HashPath, by open addressing over a table that doubles when half
@@ -28,7 +26,7 @@ class PathIndex {
   void Clear();
 
  private:
-  struct Slot {
+  struct Slot {  // 16 bytes
     HashPath path;
     uint16_t hash;
     bool used;

@@ -27,25 +27,24 @@ uint16_t SymbolHash(const char* text) {
 void InsertSymbol(SymbolTree& tree, Symbol* record) {
   record->hash = SymbolHash(record->name.c_str());
   record->children[0] = record->children[1] = nullptr;
+  record->newest = nullptr;
   BranchSequence sequence(record->hash);
   Symbol** link = &tree.root;
-  HashPath* known = tree.paths.Find(record->hash);
+  const HashPath* known = tree.paths.Find(record->hash);
   if (known != nullptr) {
     // Resume where the newest record of this hash was placed.
-    Symbol* previous = known->last;
-    sequence.set_state(known->lastState);
+    Symbol* previous = known->first->newest;
+    sequence.set_state(known->first->newestState);
     link = &previous->children[BranchAt(*previous, sequence.Draw())];
   }
   while (*link != nullptr) {
     link = &(*link)->children[BranchAt(**link, sequence.Draw())];
   }
   *link = record;
-  if (known == nullptr) {
-    tree.paths.Add(record->hash, HashPath{record, sequence.state(), record, sequence.state()});
-  } else {
-    known->last = record;
-    known->lastState = sequence.state();
-  }
+  Symbol* first = known != nullptr ? known->first : record;
+  if (known == nullptr) tree.paths.Add(record->hash, HashPath{record, sequence.state()});
+  first->newest = record;
+  first->newestState = sequence.state();
 }
 
 Symbol* FindSymbol(const SymbolTree& tree, const char* text) { return FindSymbol(tree, text, SymbolHash(text)); }

@@ -19,7 +19,11 @@ namespace keldra {
 struct Symbol {
   NameString name;               ///< as written, case kept; may be empty
   uint16_t hash = 0;             ///< SymbolHash(name), set on insertion
+  uint32_t newestState = 0;      ///< see `newest`
   Symbol* children[2] = {nullptr, nullptr};
+  /// Kept by the first record of each hash in its table: the newest record of
+  /// that hash, and the branch sequence's state on arrival at it.
+  Symbol* newest = nullptr;
 };
 
 /// One table: a link to its root record. Records are never removed.
@@ -29,10 +33,11 @@ struct SymbolTree {
   /// Records with equal hashes draw the same sequence and so follow one path
   /// (equal names have equal hashes): a table of many equal names (all near
   /// jumps share the empty name; a label used thousands of times) grows into
-  /// a chain. For each hash the first and the newest record on that path are
-  /// kept with the sequence state on arrival at them, so an insert continues
-  /// below the newest and a search starts at the first, instead of walking
-  /// down from the root. The tree and its walk order are unchanged.
+  /// a chain. For each hash the first record on that path is indexed with the
+  /// sequence state on arrival at it, and that record keeps the newest one with
+  /// its state, so an insert continues below the newest and a search starts at
+  /// the first, instead of walking down from the root. The tree and its walk
+  /// order are unchanged.
   PathIndex paths;
 };
 
