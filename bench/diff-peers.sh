@@ -9,6 +9,8 @@
 # Exit status: 0 all equal, 1 a difference or failure, 77 skipped (no peer installed).
 set -u
 mode=$1 gen=$2 keldra=$3 work=$4 seeds=${5:-}
+absolute() { case $1 in /*) echo "$1" ;; *) echo "$PWD/$1" ;; esac; }
+gen=$(absolute "$gen") keldra=$(absolute "$keldra") work=$(absolute "$work")
 root=$(cd "$(dirname "$0")/.." && pwd)
 golden=$root/tests/keldra/golden/peer_basics
 fixture=$root/bench/fixtures/peer_basics
