@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "keldra/driver/channels.h"
 #include "keldra/driver/context.h"
 #include "keldra/driver/diagnostics.h"
 #include "keldra/driver/entry.h"
@@ -127,8 +128,8 @@ int AssembleOnce(const uint8_t* data, size_t size) {
   } catch (const RunEnded& ended) {
     status = ended.status;
   }
-  fflush(stdout);
-  fflush(stderr);
+  Flush(Channel::Stdout);
+  Flush(Channel::Console);
   ResetRunState();
   return status;
 }
