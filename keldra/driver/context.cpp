@@ -1,19 +1,19 @@
 // The run-wide context and its two buffers.
 #include "keldra/driver/context.h"
 
-#include <cstdlib>
+#include <sys/mman.h>
 
 #include "keldra/driver/diagnostics.h"
 
 namespace keldra {
 namespace {
 
-// Both buffers in one zeroed allocation: at 130 KB it comes straight from
-// the system as zero pages, which a run touches only as far as it fills them,
-// instead of two heap blocks cleared byte by byte.
+// Both buffers in one mapping of fresh zero pages, which a run touches only
+// as far as it fills them, instead of two heap blocks cleared byte by byte.
+// They live until the process ends.
 uint8_t* ZeroedBuffers() {
-  void* buffers = std::calloc(2 * kImageCapacity, 1);
-  if (buffers == nullptr) ReportOutOfMemory();
+  void* buffers = mmap(nullptr, 2 * kImageCapacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (buffers == MAP_FAILED) ReportOutOfMemory();
   return static_cast<uint8_t*>(buffers);
 }
 
