@@ -1,6 +1,10 @@
 // Open addressing with linear probing over 16-bit hashes.
 #include "keldra/symbols/path_index.h"
 
+#include <memory>
+
+#include "keldra/symbols/records.h"
+
 namespace keldra {
 namespace {
 
@@ -34,15 +38,18 @@ void PathIndex::Add(uint16_t hash, const HashPath& path) {
 }
 
 void PathIndex::Clear() {
-  slots_.reset();
+  slots_ = nullptr;
   capacity_ = count_ = 0;
 }
 
+// The slots come from the record arena like the records they lead to; the
+// outgrown ones stay there unused, as the records do, until the process ends.
 void PathIndex::Grow() {
-  std::unique_ptr<Slot[]> old = std::move(slots_);
+  Slot* old = slots_;
   uint32_t oldCapacity = capacity_;
   capacity_ = capacity_ == 0 ? kFirstCapacity : 2 * capacity_;
-  slots_.reset(new Slot[capacity_]());
+  slots_ = static_cast<Slot*>(AllocateRecord(capacity_ * sizeof(Slot), alignof(Slot)));
+  std::uninitialized_value_construct_n(slots_, capacity_);
   for (uint32_t i = 0; i < oldCapacity; ++i) {
     if (old[i].used) *SlotFor(old[i].hash) = old[i];
   }

@@ -1,7 +1,6 @@
 // The index of a symbol tree: for each hash, where its records' path begins and ends.
 #pragma once
 #include <cstdint>
-#include <memory>
 
 namespace keldra {
 
@@ -15,7 +14,8 @@ struct HashPath {
 };
 
 /// Hash to HashPath, by open addressing over a table that doubles when half
-/// full. Every table of the run has one, so an empty index allocates nothing.
+/// full. Every table of the run has one, so an empty index allocates nothing;
+/// the slots live in the record arena (ReleaseAllRecords frees them).
 class PathIndex {
  public:
   /// The path of the hash, or nullptr when no record has it.
@@ -34,7 +34,7 @@ class PathIndex {
   Slot* SlotFor(uint16_t hash) const;
   void Grow();
 
-  std::unique_ptr<Slot[]> slots_;
+  Slot* slots_ = nullptr;  ///< in the record arena
   uint32_t capacity_ = 0;  ///< a power of two, or 0
   uint32_t count_ = 0;
 };

@@ -1,4 +1,5 @@
-// Storage of the run's records: carved one after another from large chunks.
+// Storage of the run's records (and of their tables' indexes): carved one after
+// another from large chunks.
 #pragma once
 #include <cstddef>
 #include <new>
