@@ -3,15 +3,25 @@
 # bytes of keldra-gen's own image; in "keldra" mode KELDRA's .PRG must equal them as well.
 # Also checks the hand-made golden case peer_basics against the peers' versions of it.
 #
-# usage: diff-peers.sh peers|keldra KELDRA-GEN KELDRA WORKDIR
+# usage: diff-peers.sh peers|keldra KELDRA-GEN KELDRA WORKDIR [FIRST-LAST]
+# With FIRST-LAST, the seeds FIRST to LAST are run instead of the fixed cases, their sizes
+# cycling from 1 to 20,000 instructions (a long soak; only failing cases are kept).
 # Exit status: 0 all equal, 1 a difference or failure, 77 skipped (no peer installed).
 set -u
-mode=$1 gen=$2 keldra=$3 work=$4
+mode=$1 gen=$2 keldra=$3 work=$4 seeds=${5:-}
+absolute() { case $1 in /*) echo "$1" ;; *) echo "$PWD/$1" ;; esac; }
+gen=$(absolute "$gen") keldra=$(absolute "$keldra") work=$(absolute "$work")
 root=$(cd "$(dirname "$0")/.." && pwd)
 golden=$root/tests/keldra/golden/peer_basics
 fixture=$root/bench/fixtures/peer_basics
-# seed:size pairs: tiny (all opcodes still present), small, several blocks, many blocks.
-cases="5:1 1:200 2:700 3:1500 4:3000 6:6000"
+# seed:size pairs: tiny (all opcodes still present), small, several blocks, many blocks,
+# and the large program of the benchmark; then the stress shapes (shape:NAME).
+cases="5:1 1:200 2:700 3:1500 4:3000 6:6000 7:20000 shape:labels shape:blocks"
+if [ -n "$seeds" ]; then
+  sizes=(1 50 200 700 1500 3000 6000 20000)
+  cases=""
+  for ((s = ${seeds%-*}; s <= ${seeds#*-}; s++)); do cases="$cases $s:${sizes[$((s % ${#sizes[@]}))]}"; done
+fi
 all_peers="64tass acme ca65"
 
 have_peer() {
@@ -84,11 +94,17 @@ fi
 
 rm -rf "$work" && mkdir -p "$work" || exit 1
 for c in $cases; do
-  seed=${c%%:*} size=${c##*:} dir=$work/s${seed}_$size
+  if [ "${c%%:*}" = shape ]; then
+    what="shape ${c#*:}" dir=$work/${c#*:} options="--shape ${c#*:} --seed 1"
+  else
+    what="seed ${c%%:*} size ${c##*:}" dir=$work/s${c%%:*}_${c##*:} options="--seed ${c%%:*} --size ${c##*:}"
+  fi
   mkdir -p "$dir"
-  "$gen" --seed "$seed" --size "$size" --out "$dir" || { fail "keldra-gen --seed $seed --size $size"; continue; }
-  compare_peers "$dir/GEN" "$dir/GEN.expect.prg" "seed $seed size $size"
-  [ "$mode" = keldra ] && run_keldra "$dir" GEN "$dir/GEN.expect.prg" "seed $seed size $size"
+  before=$failures
+  "$gen" $options --out "$dir" || { fail "keldra-gen $options"; continue; }
+  compare_peers "$dir/GEN" "$dir/GEN.expect.prg" "$what"
+  [ "$mode" = keldra ] && run_keldra "$dir" GEN "$dir/GEN.expect.prg" "$what"
+  [ -n "$seeds" ] && [ $failures -eq $before ] && rm -rf "$dir"
 done
 
 mkdir -p "$work/peer_basics"

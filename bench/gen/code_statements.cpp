@@ -46,6 +46,7 @@ bool EmitInsn(Builder& b, int op, int room, bool allowTarget) {
   Stmt s;
   s.opcode = op;
   s.keldra = MixCase(b.ctx.rng, oc.mnemonic);
+  if (s.keldra == "nop" && Chance(b.ctx.rng, 30)) s.keldra = "???";  // the listing's name, read as NOP
   if (oc.mode == Mode::Accumulator) s.operand = MixCase(b.ctx.rng, "ACC");
   if (OperandBytes(oc.mode) > 0) {
     Operand o = OperandFor(b, oc, size, allowTarget);
@@ -240,7 +241,8 @@ bool MakeDataPseudoOp(Builder& b, int room) {
   bool hash = !wide && Chance(b.ctx.rng, 10);
   Operand o = wide ? WordOperand(b, true, 2) : ByteOperand(b, hash, true, 1);
   s.operand = (hash ? "#" : "") + o.text;
-  if (!wide && Chance(b.ctx.rng, 3)) s.operand += Index(b, 'X');  // DAT ignores the form
+  // DAT ignores the form, but after "#" no ",X" is read: the "," would start a statement.
+  if (!wide && !hash && Chance(b.ctx.rng, 3)) s.operand += Index(b, 'X');
   EmitDataBytes(b, s, o, wide ? 2 : 1);
   return true;
 }

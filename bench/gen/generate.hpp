@@ -18,4 +18,9 @@ bool GenerateProgram(uint64_t seed, int size, Program& program, std::string& err
 /// label, in one block.
 void GenerateStress(uint64_t seed, Program& program);
 
+/// A stress shape of about 60 KB: "nearrefs" (GenerateStress), "labels" (20,000 distinct
+/// labels, each used by a JMP), "table" (a DATA table of 60,000 byte items) or "blocks"
+/// (2,000 blocks listed in LAYOUT, each calling the next); false for another name.
+bool GenerateShape(const std::string& shape, uint64_t seed, Program& program);
+
 }  // namespace gen

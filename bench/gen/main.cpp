@@ -13,19 +13,23 @@
 namespace {
 
 constexpr const char kUsage[] =
-    "usage: keldra-gen --seed N --size N --out DIR [--name NAME] [--stress]\n"
+    "usage: keldra-gen --seed N --size N --out DIR [--name NAME] [--shape SHAPE]\n"
     "  writes DIR/NAME.ASM (KELDRA), NAME.64tass.s, NAME.acme.a, NAME.ca65.s with\n"
     "  NAME.ld65.cfg, and NAME.expect.prg (the bytes they must all assemble to).\n"
     "  --size is about the number of instructions (1 to 25000); NAME defaults to GEN.\n"
-    "  --stress writes the stress program instead: 20000 numeric branches and 10000\n"
-    "  references to one label; --size is then ignored.\n";
+    "  --shape writes a stress program of about 60 KB instead (--size is ignored):\n"
+    "    nearrefs  20000 numeric branches and 10000 references to one label\n"
+    "    labels    20000 distinct labels, each used by a JMP\n"
+    "    table     a DATA table of 60000 byte items\n"
+    "    blocks    2000 blocks listed in LAYOUT, each calling the next\n"
+    "  --stress is --shape nearrefs.\n";
 
 struct Options {
   uint64_t seed = 1;
   long size = -1;
   std::string out;
   std::string name = "GEN";
-  bool stress = false;
+  std::string shape;  ///< empty for a random program
 };
 
 int Usage(const char* problem) {
@@ -42,7 +46,7 @@ bool ParseNumber(const char* text, long max, long& value) {
 const char* ParseOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--stress") { o.stress = true; continue; }
+    if (arg == "--stress") { o.shape = "nearrefs"; continue; }
     if (i + 1 >= argc) return "missing value after an option";
     const char* value = argv[++i];
     long n = 0;
@@ -50,10 +54,11 @@ const char* ParseOptions(int argc, char** argv, Options& o) {
     else if (arg == "--size") { if (!ParseNumber(value, 25000, n) || n < 1) return "bad --size"; o.size = n; }
     else if (arg == "--out") o.out = value;
     else if (arg == "--name") o.name = value;
+    else if (arg == "--shape") o.shape = value;
     else return "unknown option";
   }
   if (o.out.empty()) return "--out is required";
-  if (!o.stress && o.size < 0) return "--size is required";
+  if (o.shape.empty() && o.size < 0) return "--size is required";
   return nullptr;
 }
 
@@ -86,8 +91,11 @@ int main(int argc, char** argv) {
   if (const char* problem = ParseOptions(argc, argv, o)) return Usage(problem);
   gen::Program p;
   std::string error;
-  if (o.stress) gen::GenerateStress(o.seed, p);
-  else if (!gen::GenerateProgram(o.seed, static_cast<int>(o.size), p, error)) return Usage(error.c_str());
+  if (!o.shape.empty()) {
+    if (!gen::GenerateShape(o.shape, o.seed, p)) return Usage("unknown --shape");
+  } else if (!gen::GenerateProgram(o.seed, static_cast<int>(o.size), p, error)) {
+    return Usage(error.c_str());
+  }
   std::vector<uint8_t> prg;
   if (!gen::BuildPrg(p, prg, error)) {
     std::fprintf(stderr, "keldra-gen: internal fault: %s\n", error.c_str());

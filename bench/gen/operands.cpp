@@ -131,7 +131,8 @@ Operand WordLiteral(Builder& b) {
 Operand WordSum(Builder& b) {
   Operand o;
   uint16_t v = InterestingWord(b);
-  o.text = SpellWord(b.ctx.rng, v) + SmallTerm(b, v);
+  o.text = SpellWord(b.ctx.rng, v);
+  o.text += SmallTerm(b, v);  // after the spelling: SmallTerm changes v
   o.value.addend = v;
   return o;
 }

@@ -26,9 +26,11 @@ std::string Decimal(unsigned v, int minDigits) {
   return buf;
 }
 
-// Characters that may stand between quotes: no ';' (a comment), no blanks.
+// Characters that may stand between quotes: any printable one but ';', which starts a
+// comment even there. The character after the opening quote is taken unexamined, so a
+// blank and either quote ('\'', "\"") are characters too.
 constexpr const char kQuotable[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$%&()*+,-./:<=>?@[]^_";
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 !\"#$%&'()*+,-./:<=>?@[\\]^_`{|}~";
 
 }  // namespace
 

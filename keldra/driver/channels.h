@@ -9,7 +9,7 @@ namespace keldra {
 /// stays on the user's screen (it is standard error).
 enum class Channel { Stdout, Console };
 
-/// Sets up buffering of the console; call once before anything is written.
+/// Empties both channels' buffers; call once before anything is written.
 void InitChannels();
 
 /// Writes n bytes on a channel. Whatever stands unflushed on the other channel
@@ -21,5 +21,9 @@ void Write(Channel channel, const char* text);
 
 /// Pushes what a channel has buffered out to its file.
 void Flush(Channel channel);
+
+/// Writes out whatever both channels hold, standard output first; safe to
+/// call from a signal handler (Ctrl-C), and only meant for that.
+void WritePendingOutput();
 
 }  // namespace keldra

@@ -8,20 +8,55 @@ namespace keldra {
 
 namespace {
 
-char FoldToLower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch; }
-
 bool IsAddressForm(uint16_t type) { return type == ParamNear || type == ParamAbsolute; }
 
-// The opcodes of each mnemonic in ascending order: every statement looks
-// its opcode up twice, so the 256 entries are not scanned each time.
-struct OpcodesByMnemonic {
-  uint8_t opcodes[kMnemonicCount][8];
-  uint8_t count[kMnemonicCount] = {};
+// A slot for every ParamType: the operand length in the high nybble and the
+// form within it in the low one give 0..19; -1 for a code that is none.
+constexpr int kFormSlots = 24;
 
-  OpcodesByMnemonic() {
-    for (int op = 0; op < 256; ++op) {
-      uint16_t mnemonic = OpcodeTable[op].mnemonic;
-      if (mnemonic < kUndefined && count[mnemonic] < 8) opcodes[mnemonic][count[mnemonic]++] = static_cast<uint8_t>(op);
+int FormSlot(uint16_t type) {
+  if ((type >> 4) > 2 || (type & 0xF) > 7) return -1;
+  return ((type >> 4) << 3) | (type & 7);
+}
+
+// The first opcode (ascending) of each mnemonic in each form: every
+// statement looks its opcode up twice, so the 256 entries are not scanned.
+struct OpcodesByForm {
+  int16_t first[kMnemonicCount][kFormSlots];
+
+  OpcodesByForm() {
+    for (auto& row : first) {
+      for (int16_t& op : row) op = -1;
+    }
+    for (int op = 255; op >= 0; --op) {
+      const OpcodeEntry& entry = OpcodeTable[op];
+      first[entry.mnemonic][FormSlot(entry.type)] = static_cast<int16_t>(op);
+    }
+  }
+};
+
+}  // namespace
+
+namespace {
+
+// 1..26 for a letter of either case, 0 for anything else.
+int LetterNumber(char ch) {
+  int folded = ch | 0x20;
+  return folded >= 'a' && folded <= 'z' ? folded - 'a' + 1 : 0;
+}
+
+int LetterKey(int a, int b, int c) { return (a * 27 + b) * 27 + c; }
+
+// Every three-letter text to its mnemonic index (-1 for none): a statement's
+// keyword is looked up once per statement, so the 56 names are not scanned.
+struct MnemonicIndex {
+  int8_t byKey[27 * 27 * 27];
+
+  MnemonicIndex() {
+    for (int8_t& entry : byKey) entry = -1;
+    for (int i = 0; i < kUndefined; ++i) {
+      const char* name = MnemonicTable[i];
+      byKey[LetterKey(LetterNumber(name[0]), LetterNumber(name[1]), LetterNumber(name[2]))] = static_cast<int8_t>(i);
     }
   }
 };
@@ -29,47 +64,27 @@ struct OpcodesByMnemonic {
 }  // namespace
 
 int FindMnemonic(const char* text) {
+  static const MnemonicIndex index;
   if (text[0] == '\0' || text[1] == '\0' || text[2] == '\0' || text[3] != '\0') return -1;
-  // The table is lower case, so folding the text makes a byte compare case-blind.
-  const char folded[3] = {FoldToLower(text[0]), FoldToLower(text[1]), FoldToLower(text[2])};
-  for (int i = 0; i < kUndefined; ++i) {
-    const char* name = MnemonicTable[i];
-    if (name[0] == folded[0] && name[1] == folded[1] && name[2] == folded[2]) return i;
-  }
-  return -1;
+  int a = LetterNumber(text[0]), b = LetterNumber(text[1]), c = LetterNumber(text[2]);
+  // Every mnemonic is three letters; "???" and "l0x" are none.
+  if (a == 0 || b == 0 || c == 0) return -1;
+  return index.byKey[LetterKey(a, b, c)];
 }
-
-namespace {
-
-// The first of the opcodes (ascending) with the form, ParamNear and
-// ParamAbsolute standing in for each other.
-template <class Opcodes>
-int FirstWithForm(const Opcodes& opcodes, int count, ParamType& type) {
-  for (int k = 0; k < count; ++k) {
-    int op = opcodes[k];
-    const OpcodeEntry& entry = OpcodeTable[op];
-    if (entry.type == type) return op;
-    if (IsAddressForm(entry.type) && IsAddressForm(type)) {
-      type = static_cast<ParamType>(entry.type);
-      return op;
-    }
-  }
-  return -1;
-}
-
-}  // namespace
 
 int FindOpcode(int mnemonic, ParamType& type) {
-  static const OpcodesByMnemonic index;
-  if (mnemonic >= 0 && mnemonic < kUndefined) {
-    return FirstWithForm(index.opcodes[mnemonic], index.count[mnemonic], type);
-  }
-  uint8_t all[256];  // "???" and anything else: every opcode of that mnemonic
-  int count = 0;
-  for (int op = 0; op < 256; ++op) {
-    if (OpcodeTable[op].mnemonic == mnemonic) all[count++] = static_cast<uint8_t>(op);
-  }
-  return FirstWithForm(all, count, type);
+  static const OpcodesByForm index;
+  int slot = FormSlot(type);
+  if (mnemonic < 0 || mnemonic >= kMnemonicCount || slot < 0) return -1;
+  const int16_t* forms = index.first[mnemonic];
+  if (!IsAddressForm(type)) return forms[slot];
+  // ParamNear and ParamAbsolute stand in for each other: the lower opcode
+  // of the two wins, and the form found is reported back.
+  int absolute = forms[FormSlot(ParamAbsolute)], near = forms[FormSlot(ParamNear)];
+  if (absolute < 0 && near < 0) return -1;
+  bool takeNear = absolute < 0 || (near >= 0 && near < absolute);
+  type = takeNear ? ParamNear : ParamAbsolute;
+  return takeNear ? near : absolute;
 }
 
 const char* ParamTypeText(ParamType type) {

@@ -4,8 +4,6 @@
 // A label operand is assembled as zero bytes and a Fixup, a branch to a
 // plain number as a zero byte and a NearJump: no block has an address until
 // placement, so both are completed afterwards.
-#include <cstring>
-
 #include "keldra/driver/diagnostics.h"
 #include "keldra/encoding/code.h"
 #include "keldra/encoding/emit.h"
@@ -41,9 +39,11 @@ struct Statement {
 };
 
 bool IsAccumulatorShift(int mnemonic) {
-  const char* name = MnemonicTable[mnemonic];
-  return strcmp(name, "asl") == 0 || strcmp(name, "rol") == 0 || strcmp(name, "lsr") == 0 ||
-         strcmp(name, "ror") == 0;
+  static const int kShifts[] = {FindMnemonic("ASL"), FindMnemonic("ROL"), FindMnemonic("LSR"), FindMnemonic("ROR")};
+  for (int shift : kShifts) {
+    if (mnemonic == shift) return true;
+  }
+  return false;
 }
 
 // Emits the skipping branch of a long jump; true when the keyword was one.
@@ -59,6 +59,10 @@ bool EmitLongJumpBranch(Block& block, const Token& keyword) {
 
 Statement Classify(Block& block, const Token& keyword) {
   Statement statement;
+  // No other keyword is spelt like a mnemonic, so the common case goes first;
+  // the others have three letters, or four (DATW).
+  statement.mnemonic = FindMnemonic(keyword.text.c_str());
+  if (statement.mnemonic >= 0 || keyword.text.length() > 4) return statement;
   if (EmitLongJumpBranch(block, keyword)) {
     statement.mnemonic = FindMnemonic("JMP");
   } else if (keyword.Is("DAT") || keyword.Is("BYT")) {
@@ -68,8 +72,6 @@ Statement Classify(Block& block, const Token& keyword) {
   } else if (keyword.Is(MnemonicTable[kUndefined])) {
     // "???", the listing's name for undefined opcodes, assembles as NOP.
     statement.mnemonic = FindMnemonic("NOP");
-  } else {
-    statement.mnemonic = FindMnemonic(keyword.text.c_str());
   }
   return statement;
 }

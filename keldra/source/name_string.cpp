@@ -36,11 +36,7 @@ NameString& NameString::operator+=(char ch) {
 }
 
 NameString& NameString::operator+=(const char* text) {
-  uint32_t added = static_cast<uint32_t>(strlen(text));
-  CheckLength(length_ + added);
-  memmove(text_ + length_, text, added);
-  length_ = static_cast<uint16_t>(length_ + added);
-  text_[length_] = '\0';
+  Append(text, static_cast<uint32_t>(strlen(text)));
   return *this;
 }
 
@@ -94,10 +90,12 @@ void NameString::Assign(const char* text, uint32_t length) {
 }
 
 void NameString::CheckLength(uint32_t length) const {
-  if (length > kNameCapacity) {
-    Msg() << "String length exceeded";
-    InternalErrorEnd();
-  }
+  if (length > kNameCapacity) ReportTooLong();
+}
+
+void NameString::ReportTooLong() {
+  Msg() << "String length exceeded";
+  InternalErrorEnd();
 }
 
 NameString operator+(const NameString& left, const NameString& right) {
@@ -120,10 +118,11 @@ NameString operator+(const NameString& left, char right) {
 
 bool EqualNoCase(const char* a, const char* b) {
   for (;; ++a, ++b) {
-    char ca = *a >= 'a' && *a <= 'z' ? static_cast<char>(*a - 32) : *a;
-    char cb = *b >= 'a' && *b <= 'z' ? static_cast<char>(*b - 32) : *b;
-    if (ca != cb) return false;
-    if (ca == '\0') return true;
+    if (*a == *b) {  // names are mostly written alike: fold only where they differ
+      if (*a == '\0') return true;
+      continue;
+    }
+    if (FoldedUpper(*a) != FoldedUpper(*b)) return false;
   }
 }
 

@@ -32,7 +32,19 @@ class NameString {
   NameString& operator+=(char ch);
   /// Appends a text.
   NameString& operator+=(const char* text);
+  /// Appends n characters of a text.
+  void Append(const char* text, uint32_t n) {
+    if (length_ + n > kNameCapacity) ReportTooLong();
+    for (uint32_t i = 0; i < n; ++i) text_[length_ + i] = text[i];  // forward: safe for this name's own text
+    length_ = static_cast<uint16_t>(length_ + n);
+    text_[length_] = '\0';
+  }
 
+  /// Becomes the empty name.
+  void Clear() {
+    length_ = 0;
+    text_[0] = '\0';
+  }
   /// Cuts to n characters when n < length.
   void Truncate(uint16_t n);
   /// Inserts ch at index i (0..length), else the "Invalid string index" bug.
@@ -56,6 +68,7 @@ class NameString {
  private:
   void Assign(const char* text, uint32_t length);
   void CheckLength(uint32_t length) const;
+  [[noreturn]] static void ReportTooLong();
 
   char text_[kNameCapacity + 2];
   uint16_t length_ = 0;
@@ -67,6 +80,9 @@ NameString operator+(const NameString& left, const NameString& right);
 NameString operator+(const NameString& left, const char* right);
 /// A copy of the left side with the character appended.
 NameString operator+(const NameString& left, char right);
+
+/// ch with a-z turned into A-Z, the folding EqualNoCase compares by.
+inline char FoldedUpper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; }
 
 /// True when both texts have the same length and characters, a-z counting
 /// as A-Z: the comparison behind every keyword, switch and name test.

@@ -1,18 +1,18 @@
 // The source reader: include stack, DOS text rules, comment removal.
 #include "keldra/source/reader.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <string>
 
 #include "keldra/driver/diagnostics.h"
+#include "keldra/source/char_class.h"
 #include "keldra/source/file_lookup.h"
 
 namespace keldra {
 namespace {
 
-constexpr uint8_t kCtrlZ = 0x1A;
 // Longest raw text ReadUntil collects; a DATA string that long could never
 // fit a block anyway.
 constexpr uint16_t kMaxRawText = 65000;
@@ -25,47 +25,32 @@ const char* KeepName(const char* name) {
   return names.back().c_str();
 }
 
-// Reads a whole file, dropping each CR that stands before an LF and
-// stopping at the first Ctrl-Z. A read error ends the text where it happened.
-bool LoadDosText(const char* name, std::vector<uint8_t>& bytes) {
-  std::string path = ResolveInputPath(name);
-  if (!CanOpenForReading(path.c_str())) return false;
-  FILE* file = fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::vector<uint8_t> raw;
-  uint8_t chunk[65536];
-  size_t got;
-  while ((got = fread(chunk, 1, sizeof chunk, file)) > 0) raw.insert(raw.end(), chunk, chunk + got);
-  fclose(file);
-  bytes.reserve(raw.size());
-  for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == kCtrlZ) break;
-    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-    bytes.push_back(raw[i]);
-  }
-  return true;
+// The current file when its next bytes can be taken straight from its text:
+// nothing pending or pushed back, so the byte-by-byte path would take them
+// in the same order with the same line count.
+SourceFile* ReadableInPlace(const SourceState& state) {
+  SourceFile* file = state.current;
+  if (state.charPending || file == nullptr || file->pushedBack >= 0) return nullptr;
+  return file;
 }
 
-bool HasByte(const SourceFile& file) {
-  return file.pushedBack >= 0 || file.next < file.bytes.size();
+// True when the file's next byte is there and starts no comment: then
+// SkipComments would take just that byte.
+bool PlainByteNext(const SourceFile& file) {
+  return file.next < file.size && file.chunk[file.next] != ';';
 }
 
-// The next byte of the file without taking it; -1 when it has none.
-int LookAtByte(const SourceFile& file) {
-  if (file.pushedBack >= 0) return file.pushedBack;
-  return file.next < file.bytes.size() ? file.bytes[file.next] : kEndOfInput;
-}
-
-int TakeByte(SourceFile& file) {
-  int byte;
-  if (file.pushedBack >= 0) {
-    byte = file.pushedBack;
-    file.pushedBack = -1;
-  } else {
-    byte = file.bytes[file.next++];
-  }
-  if (byte == '\n') ++file.line;
-  return byte;
+// White space taken in one sweep, as the loop of SkipWhitespace would take it
+// byte by byte; it stops at anything else, a comment included.
+void SkipBlanksInBuffer(SourceState& state) {
+  SourceFile* file = ReadableInPlace(state);
+  if (file == nullptr) return;
+  const uint8_t* text = file->chunk.get();
+  size_t i = file->next, end = file->size;
+  int32_t lines = 0;
+  for (; i < end && HasClass(text[i], kClassBlank); ++i) lines += text[i] == '\n';
+  file->next = i;
+  file->line += lines;
 }
 
 SourcePosition CurrentPosition(const SourceState& state) {
@@ -93,10 +78,24 @@ void PushBackPending(SourceState& state) {
   state.current->pushedBack = state.pendingChar;
 }
 
+// The bytes of a block comment that can neither open nor close one ('-' and
+// ';' aside), as long as another byte follows them in the chunk: the loop of
+// SkipBlockComment would take each of them and look no further.
+void SkipPlainCommentBytes(SourceFile& file) {
+  if (file.pushedBack >= 0) return;
+  const uint8_t* text = file.chunk.get();
+  size_t i = file.next;
+  int32_t lines = 0;
+  for (; i + 1 < file.size && text[i] != '-' && text[i] != ';'; ++i) lines += text[i] == '\n';
+  file.next = i;
+  file.line += lines;
+}
+
 void SkipBlockComment(SourceState& state) {
   SourceFile& file = *state.current;
   TakeByte(file);  // the '-' of ";-"
   for (;;) {
+    SkipPlainCommentBytes(file);
     if (!HasByte(file)) ErrorAt(CurrentPosition(state), "Unexpected end of file");
     int byte = TakeByte(file);
     if (!HasByte(file)) ErrorAt(CurrentPosition(state), "Unexpected end of file");
@@ -110,10 +109,21 @@ void SkipBlockComment(SourceState& state) {
   }
 }
 
+// Up to and including the line feed, or to the end of the file; the rest of
+// each chunk is searched for it at once.
 void SkipLineComment(SourceState& state) {
   SourceFile& file = *state.current;
+  if (file.pushedBack >= 0 && TakeByte(file) == '\n') return;
   while (HasByte(file)) {
-    if (TakeByte(file) == '\n') return;
+    const uint8_t* from = file.chunk.get() + file.next;
+    const void* lineFeed = memchr(from, '\n', file.size - file.next);
+    if (lineFeed == nullptr) {
+      file.next = file.size;
+      continue;
+    }
+    file.next += static_cast<size_t>(static_cast<const uint8_t*>(lineFeed) - from) + 1;
+    ++file.line;
+    return;
   }
 }
 
@@ -140,7 +150,7 @@ void PushSourceFile(SourceState& state, const AsmString& name) {
   SourceFile* file = new SourceFile;
   file->name = name;
   file->name.ToUpper();
-  if (!LoadDosText(file->name.c_str(), file->bytes)) {
+  if (!OpenSourceFile(*file, file->name.c_str())) {
     Msg() << "Unable to open \"" << file->name.c_str() << "\"";
     ErrorEnd();
   }
@@ -167,6 +177,12 @@ bool AtEndOfInput(SourceState& state) {
 
 int ReadChar(SourceState& state) {
   GuardNoPendingToken(state);
+  // Pushing a pending character back and taking it again gives it back
+  // unchanged, line count included, unless it is a ';' that a raw peek left.
+  if (state.charPending && state.pendingChar != ';') {
+    state.charPending = false;
+    return state.pendingChar;
+  }
   if (state.charPending) PushBackPending(state);
   return SkipComments(state);
 }
@@ -174,9 +190,15 @@ int ReadChar(SourceState& state) {
 int PeekWithComment(SourceState& state) {
   GuardNoPendingToken(state);
   if (state.charPending && state.pendingChar != ';') return state.pendingChar;
-  if (state.charPending) PushBackPending(state);
   bool skipped = false;
-  state.pendingChar = static_cast<int16_t>(SkipComments(state, &skipped));
+  if (state.charPending) {
+    PushBackPending(state);
+    state.pendingChar = static_cast<int16_t>(SkipComments(state, &skipped));
+  } else if (SourceFile* file = ReadableInPlace(state); file != nullptr && PlainByteNext(*file)) {
+    state.pendingChar = static_cast<int16_t>(TakeByte(*file));
+  } else {
+    state.pendingChar = static_cast<int16_t>(SkipComments(state, &skipped));
+  }
   state.charPending = state.pendingChar != kEndOfInput;
   state.commentBeforePending = skipped;
   return state.pendingChar;
@@ -201,7 +223,23 @@ int PeekRawChar(SourceState& state) {
 }
 
 void SkipWhitespace(SourceState& state) {
-  while (IsWhiteSpace(PeekWithComment(state))) ReadChar(state);
+  GuardNoPendingToken(state);
+  for (;;) {
+    SkipBlanksInBuffer(state);
+    if (!IsWhiteSpace(PeekWithComment(state))) return;
+    ReadChar(state);
+  }
+}
+
+std::string_view TakeWordRun(SourceState& state, size_t most) {
+  SourceFile* file = ReadableInPlace(state);
+  if (file == nullptr) return {};
+  const uint8_t* start = file->chunk.get() + file->next;
+  size_t n = 0;
+  size_t left = std::min(most, file->size - file->next);
+  while (n < left && HasClass(start[n], kClassWord)) ++n;
+  file->next += n;
+  return {reinterpret_cast<const char*>(start), n};
 }
 
 AsmString ReadUntil(SourceState& state, const char* stops) {

@@ -3,24 +3,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <string_view>
 
 #include "keldra/source/asm_string.h"
+#include "keldra/source/source_file.h"
 #include "keldra/source/token.h"
 
 namespace keldra {
-
-/// One open file, read as DOS text: a carriage return before a line feed is
-/// dropped and a Ctrl-Z byte ends the file.
-struct SourceFile {
-  std::vector<uint8_t> bytes;   ///< the file's text after the DOS rules
-  size_t next = 0;              ///< index of the next byte to take
-  int16_t pushedBack = -1;      ///< a byte put back in front of `next`
-  AsmString name;               ///< the name as opened, upper case
-  const char* tokenName = "";   ///< the same name, kept for the run's tokens
-  int32_t line = 1;             ///< raised at every line feed taken
-  SourceFile* parent = nullptr; ///< the file that was current at the push
-};
 
 /// The reader. Characters are 0..255; the end of all input is -1.
 struct SourceState {
@@ -63,6 +52,11 @@ void SkipWhitespace(SourceState& state);
 /// Drops exhausted files, adding their lines to the total; true when no
 /// file is left.
 bool AtEndOfInput(SourceState& state);
+
+/// Takes, straight from the current file, up to `most` word bytes (printable,
+/// no punctuation) that ReadChar would return one by one; empty when a
+/// character is pending. The tokenizer's fast way through a word.
+std::string_view TakeWordRun(SourceState& state, size_t most);
 
 /// Raw characters up to the first of the stop characters, which stays
 /// pending.

@@ -24,7 +24,10 @@ struct Token {
   /// True for the end-of-input token.
   bool IsEnd() const { return text.empty(); }
   /// True when the text equals word without regard to case.
-  bool Is(const char* word) const { return EqualNoCase(text.c_str(), word); }
+  bool Is(const char* word) const {
+    // Most keyword tests fail on the first character; that much is tested here.
+    return FoldedUpper(text[0]) == FoldedUpper(word[0]) && EqualNoCase(text.c_str(), word);
+  }
   /// True when the token is exactly the one character ch.
   bool IsChar(char ch) const { return text.length() == 1 && text[0] == ch; }
 };

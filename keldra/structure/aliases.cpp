@@ -85,9 +85,10 @@ SymbolTree& GlobalAliasTable() {
 }
 
 Alias* FindAliasInScope(const Block* enclosing, const char* name) {
+  uint16_t hash = SymbolHash(name);
   Alias* alias = nullptr;
-  if (enclosing != nullptr) alias = FindRecord<Alias>(enclosing->localAliases, name);
-  if (alias == nullptr) alias = FindRecord<Alias>(GlobalAliasTable(), name);
+  if (enclosing != nullptr) alias = FindRecord<Alias>(enclosing->localAliases, name, hash);
+  if (alias == nullptr) alias = FindRecord<Alias>(GlobalAliasTable(), name, hash);
   return alias;
 }
 

@@ -20,7 +20,8 @@ Block* CreateBlock(const NameString& name) {
 
 bool IsNameInUse(const char* text) {
   if (!IsValidIdentifier(text)) return false;
-  return FindSymbol(GlobalAliasTable(), text) != nullptr || FindSymbol(BlockTable(), text) != nullptr ||
+  uint16_t hash = SymbolHash(text);
+  return FindSymbol(GlobalAliasTable(), text, hash) != nullptr || FindSymbol(BlockTable(), text, hash) != nullptr ||
          IsReservedWord(text) || FindMnemonic(text) >= 0;
 }
 

@@ -27,36 +27,36 @@ uint16_t SymbolHash(const char* text) {
 void InsertSymbol(SymbolTree& tree, Symbol* record) {
   record->hash = SymbolHash(record->name.c_str());
   record->children[0] = record->children[1] = nullptr;
+  record->newest = nullptr;
   BranchSequence sequence(record->hash);
   Symbol** link = &tree.root;
-  auto known = tree.hashPaths.find(record->hash);
-  if (known != tree.hashPaths.end()) {
+  const HashPath* known = tree.paths.Find(record->hash);
+  if (known != nullptr) {
     // Resume where the newest record of this hash was placed.
-    Symbol* previous = known->second.last;
-    sequence.set_state(known->second.lastState);
+    Symbol* previous = known->first->newest;
+    sequence.set_state(known->first->newestState);
     link = &previous->children[BranchAt(*previous, sequence.Draw())];
   }
   while (*link != nullptr) {
     link = &(*link)->children[BranchAt(**link, sequence.Draw())];
   }
   *link = record;
-  if (known == tree.hashPaths.end()) {
-    tree.hashPaths.emplace(record->hash, SymbolTree::HashPath{record, sequence.state(), record, sequence.state()});
-  } else {
-    known->second.last = record;
-    known->second.lastState = sequence.state();
-  }
+  Symbol* first = known != nullptr ? known->first : record;
+  if (known == nullptr) tree.paths.Add(record->hash, HashPath{record, sequence.state()});
+  first->newest = record;
+  first->newestState = sequence.state();
 }
 
-Symbol* FindSymbol(const SymbolTree& tree, const char* text) {
-  uint16_t hash = SymbolHash(text);
+Symbol* FindSymbol(const SymbolTree& tree, const char* text) { return FindSymbol(tree, text, SymbolHash(text)); }
+
+Symbol* FindSymbol(const SymbolTree& tree, const char* text, uint16_t hash) {
   // Every record above the first of this hash has another hash and can't
   // match, so the search may start there with the state it would have had.
-  auto known = tree.hashPaths.find(hash);
-  if (known == tree.hashPaths.end()) return nullptr;
+  const HashPath* known = tree.paths.Find(hash);
+  if (known == nullptr) return nullptr;
   BranchSequence sequence(hash);
-  sequence.set_state(known->second.firstState);
-  for (Symbol* record = known->second.first; record != nullptr;) {
+  sequence.set_state(known->firstState);
+  for (Symbol* record = known->first; record != nullptr;) {
     if (record->hash == hash && EqualNoCase(record->name.c_str(), text)) return record;
     record = record->children[BranchAt(*record, sequence.Draw())];
   }

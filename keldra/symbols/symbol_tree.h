@@ -6,13 +6,12 @@
 // sequence and the branch rule are fixed exactly.
 #pragma once
 #include <cstdint>
-#include <new>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "keldra/driver/diagnostics.h"
 #include "keldra/source/name_string.h"
+#include "keldra/symbols/path_index.h"
+#include "keldra/symbols/records.h"
 
 namespace keldra {
 
@@ -20,7 +19,11 @@ namespace keldra {
 struct Symbol {
   NameString name;               ///< as written, case kept; may be empty
   uint16_t hash = 0;             ///< SymbolHash(name), set on insertion
+  uint32_t newestState = 0;      ///< see `newest`
   Symbol* children[2] = {nullptr, nullptr};
+  /// Kept by the first record of each hash in its table: the newest record of
+  /// that hash, and the branch sequence's state on arrival at it.
+  Symbol* newest = nullptr;
 };
 
 /// One table: a link to its root record. Records are never removed.
@@ -30,17 +33,12 @@ struct SymbolTree {
   /// Records with equal hashes draw the same sequence and so follow one path
   /// (equal names have equal hashes): a table of many equal names (all near
   /// jumps share the empty name; a label used thousands of times) grows into
-  /// a chain. For each hash the first and the newest record on that path are
-  /// kept with the sequence state on arrival at them, so an insert continues
-  /// below the newest and a search starts at the first, instead of walking
-  /// down from the root. The tree and its walk order are unchanged.
-  struct HashPath {
-    Symbol* first;
-    uint32_t firstState;
-    Symbol* last;
-    uint32_t lastState;
-  };
-  std::unordered_map<uint16_t, HashPath> hashPaths;
+  /// a chain. For each hash the first record on that path is indexed with the
+  /// sequence state on arrival at it, and that record keeps the newest one with
+  /// its state, so an insert continues below the newest and a search starts at
+  /// the first, instead of walking down from the root. The tree and its walk
+  /// order are unchanged.
+  PathIndex paths;
 };
 
 /// The 16-bit hash of a name, letters folded to lower case.
@@ -77,10 +75,19 @@ void InsertSymbol(SymbolTree& tree, Symbol* record);
 /// case, or nullptr.
 Symbol* FindSymbol(const SymbolTree& tree, const char* text);
 
+/// FindSymbol when the text's SymbolHash is known already.
+Symbol* FindSymbol(const SymbolTree& tree, const char* text, uint16_t hash);
+
 /// FindSymbol for a table that holds records of type T only.
 template <class T>
 T* FindRecord(const SymbolTree& tree, const char* text) {
   return static_cast<T*>(FindSymbol(tree, text));
+}
+
+/// FindRecord when the text's SymbolHash is known already.
+template <class T>
+T* FindRecord(const SymbolTree& tree, const char* text, uint16_t hash) {
+  return static_cast<T*>(FindSymbol(tree, text, hash));
 }
 
 /// Calls action(record) for every record in pre-order: a record, then the
@@ -97,14 +104,6 @@ void WalkSymbols(const SymbolTree& tree, Action action) {
     if (record->children[0] != nullptr) pending.push_back(record->children[0]);
     action(*static_cast<T*>(record));
   }
-}
-
-/// A new zero-initialised record; out of memory ends the run.
-template <class T>
-T* NewRecord() {
-  T* record = new (std::nothrow) T();
-  if (record == nullptr) ReportOutOfMemory();
-  return record;
 }
 
 }  // namespace keldra

@@ -130,5 +130,24 @@ TEST(Stress, TwentyThousandBranchesAndTenThousandReferencesToOneLabel) {
   EXPECT_LE(prg.size(), 65536u);
 }
 
+TEST(Stress, ShapesResolveToAbout60KBEach) {
+  struct Case {
+    const char* shape;
+    size_t blocks;
+    size_t bytes;
+  } cases[] = {{"nearrefs", 1, 60000}, {"labels", 1, 60000}, {"table", 1, 60000}, {"blocks", 2000, 30000}};
+  for (const Case& c : cases) {
+    Program p;
+    ASSERT_TRUE(GenerateShape(c.shape, 1, p)) << c.shape;
+    std::vector<uint8_t> prg;
+    std::string error;
+    ASSERT_TRUE(BuildPrg(p, prg, error)) << c.shape << ": " << error;
+    EXPECT_EQ(p.blocks.size(), c.blocks) << c.shape;
+    EXPECT_EQ(prg.size(), 2 + c.bytes) << c.shape;
+  }
+  Program p;
+  EXPECT_FALSE(GenerateShape("nosuch", 1, p));
+}
+
 }  // namespace
 }  // namespace gen

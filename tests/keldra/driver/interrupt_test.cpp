@@ -12,6 +12,9 @@
 #include <string>
 #include <thread>
 
+#include "keldra/driver/channels.h"
+#include "keldra/driver/interrupt.h"
+#include "tests/keldra/support/capture.h"
 #include "tests/keldra/support/source_files.h"
 
 namespace keldra {
@@ -40,6 +43,32 @@ TEST(Interrupt, CtrlCEndsTheRunWithStatusZero) {
   EXPECT_NE(console.find("Now assembling SLOW.ASM...\n[CTRL-C Pressed]\n"), std::string::npos) << console;
   EXPECT_EQ(dir.Read("out.txt"), "\n");
   EXPECT_EQ(dir.Read("SLOW.PRG"), "");
+}
+
+// The handler may come at any moment: what either channel still holds goes
+// out first, standard output before the console, and nothing after it.
+TEST(Interrupt, CtrlCWritesWhatTheChannelsHoldThenItsMessage) {
+  struct Case {
+    const char* what;
+    Channel channel;
+    const char* out;
+    const char* console;
+  } cases[] = {
+      {"standard output holds text", Channel::Stdout, "held", "\n[CTRL-C Pressed]\n"},
+      {"the console holds text", Channel::Console, "", "held\n[CTRL-C Pressed]\n"},
+  };
+  for (const Case& c : cases) {
+    auto run = testing::RunCaptured([&c] {
+      InitChannels();
+      InstallInterruptHandler();
+      Write(c.channel, "held");
+      raise(SIGINT);
+      Write(Channel::Stdout, "never");
+    });
+    EXPECT_EQ(run.status, 0) << c.what;
+    EXPECT_EQ(run.out, c.out) << c.what;
+    EXPECT_EQ(run.console, c.console) << c.what;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,15 @@ TEST(Opcodes, FindMnemonic) {
   } cases[] = {{"LDA", 35}, {"lda", 35}, {"LdA", 35}, {"brk", 0}, {"SED", 55},
                {"???", -1}, {"LD", -1},  {"LDAX", -1}, {"", -1}, {"xyz", -1}};
   for (const Case& c : cases) EXPECT_EQ(FindMnemonic(c.text), c.index) << c.text;
+  for (int i = 0; i < kUndefined; ++i) {
+    const char* name = MnemonicTable[i];
+    char upper[4] = {static_cast<char>(name[0] - 32), static_cast<char>(name[1] - 32), static_cast<char>(name[2] - 32), 0};
+    char mixed[4] = {upper[0], name[1], upper[2], 0};
+    EXPECT_EQ(FindMnemonic(name), i) << name;
+    EXPECT_EQ(FindMnemonic(upper), i) << upper;
+    EXPECT_EQ(FindMnemonic(mixed), i) << mixed;
+  }
+  for (const char* near : {"ld@", "l[a", "`da", "{da", "ld\x80"}) EXPECT_EQ(FindMnemonic(near), -1) << near;
 }
 
 TEST(Opcodes, FindOpcode) {
@@ -35,6 +44,36 @@ TEST(Opcodes, FindOpcode) {
     ParamType type = c.asked;
     EXPECT_EQ(FindOpcode(FindMnemonic(c.mnemonic), type), c.opcode) << c.mnemonic << " " << c.asked;
     EXPECT_EQ(type, c.found) << c.mnemonic << " " << c.asked;
+  }
+}
+
+// The look-up is indexed; the rule it must keep is a scan of the 256 entries
+// in ascending order.
+int ScanForOpcode(int mnemonic, ParamType& type) {
+  auto address = [](uint16_t t) { return t == ParamNear || t == ParamAbsolute; };
+  for (int op = 0; op < 256; ++op) {
+    const OpcodeEntry& entry = OpcodeTable[op];
+    if (entry.mnemonic != mnemonic) continue;
+    if (entry.type == type) return op;
+    if (address(entry.type) && address(type)) {
+      type = static_cast<ParamType>(entry.type);
+      return op;
+    }
+  }
+  return -1;
+}
+
+TEST(Opcodes, FindOpcodeKeepsTheScanRuleForEveryMnemonicAndForm) {
+  const ParamType forms[] = {ParamNone,      ParamIndirectX, ParamZeroPage,  ParamImmediate,
+                             ParamIndirectY, ParamZeroPageX, ParamZeroPageY, ParamNear,
+                             ParamAbsolute,  ParamAbsoluteY, ParamAbsoluteX, ParamIndirect};
+  for (int mnemonic = -1; mnemonic <= kMnemonicCount; ++mnemonic) {
+    for (ParamType form : forms) {
+      ParamType indexed = form, scanned = form;
+      int expected = ScanForOpcode(mnemonic, scanned);
+      EXPECT_EQ(FindOpcode(mnemonic, indexed), expected) << "mnemonic " << mnemonic << " form " << form;
+      EXPECT_EQ(indexed, scanned) << "mnemonic " << mnemonic << " form " << form;
+    }
   }
 }
 

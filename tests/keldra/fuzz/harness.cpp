@@ -1,6 +1,6 @@
 // The in-process harness: a failed run ends by throwing back to
 // AssembleOnce (the product code never throws), and every table the run
-// filled is emptied and its records freed before the next input.
+// filled is emptied and its records destroyed and freed before the next input.
 #include "tests/keldra/fuzz/harness.h"
 
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "keldra/driver/channels.h"
 #include "keldra/driver/context.h"
 #include "keldra/driver/diagnostics.h"
 #include "keldra/driver/entry.h"
@@ -38,8 +39,8 @@ void FreeTable(SymbolTree& tree) {
   std::vector<T*> records;
   WalkSymbols<T>(tree, [&](T& record) { records.push_back(&record); });
   tree.root = nullptr;
-  tree.hashPaths.clear();
-  for (T* record : records) delete record;
+  tree.paths.Clear();
+  for (T* record : records) record->~T();
 }
 
 void FreeBlocks() {
@@ -57,6 +58,7 @@ void ResetRunState() {
   FreeBlocks();
   FreeTable<Alias>(GlobalAliasTable());
   FreeTable<NearJump>(NearJumpTable());
+  ReleaseAllRecords();
   ClearPlacementList();
   ClearAddressPools();
   AssemblyContext& context = Context();
@@ -126,8 +128,8 @@ int AssembleOnce(const uint8_t* data, size_t size) {
   } catch (const RunEnded& ended) {
     status = ended.status;
   }
-  fflush(stdout);
-  fflush(stderr);
+  Flush(Channel::Stdout);
+  Flush(Channel::Console);
   ResetRunState();
   return status;
 }

@@ -42,6 +42,56 @@ TEST(Reader, RemovesCommentsAndAppliesDosRules) {
   }
 }
 
+// Files arrive a chunk at a time; each rule must hold where two chunks meet.
+TEST(Reader, DosRulesAndCommentsHoldAcrossChunks) {
+  const std::string pad(kSourceChunk - 1, 'A');  // the next byte is the chunk's last
+  struct Case {
+    const char* what;
+    std::string source;
+    std::string read;
+  } cases[] = {
+      {"CR ends a chunk, LF starts the next", pad + "\r\nB", pad + "\nB"},
+      {"CR ends a chunk, no LF follows", pad + "\rB", pad + "\rB"},
+      {"CR is the file's last byte", pad + "\r", pad + "\r"},
+      {"CR before Ctrl-Z", pad + "\r\x1A\n", pad + "\r"},
+      {"Ctrl-Z in the second chunk", pad + "BC\x1A" "D", pad + "BC"},
+      {"block comment over the seam", pad + ";- x -;B", pad + "B"},
+      {"line comment over the seam", pad + "; x\nB", pad + "B"},
+      {"';' ends a chunk, '-' starts the next", pad + ";-x-;B", pad + "B"},
+      {"CR LF LF at the seam", pad + "\r\n\nB", pad + "\n\nB"},
+      {"'-' of the closing \"-;\" ends a chunk", std::string(kSourceChunk - 4, 'A') + ";- -;B",
+       std::string(kSourceChunk - 4, 'A') + "B"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    SourceState state;
+    PushText(state, dir, "T.ASM", c.source);
+    EXPECT_EQ(ReadAllChars(state), c.read) << c.what;
+  }
+}
+
+TEST(Reader, InnerCommentStartAtAChunkSeamWarnsWithItsLine) {
+  auto run = RunCaptured([] {
+    ScratchDir dir;
+    SourceState state;
+    // ";-" opens at line 1; the inner ";" ends the first chunk, its "-" starts the next.
+    std::string text = ";-" + std::string(kSourceChunk - 5, ' ') + "\n\n;- -;B";
+    PushText(state, dir, "T.ASM", text);
+    printf("<%s>", ReadAllChars(state).c_str());
+  });
+  EXPECT_EQ(run.out, "\nWARNING: [T.ASM:3] \";-\" encountered inside a block comment<B>");
+}
+
+TEST(Reader, LinesAreCountedAcrossChunks) {
+  ScratchDir dir;
+  SourceState state;
+  PushText(state, dir, "T.ASM", std::string(3 * kSourceChunk, '\n') + "X\r\n");
+  SkipWhitespace(state);
+  EXPECT_EQ(state.current->line, int32_t{3 * kSourceChunk + 1});
+  EXPECT_EQ(ReadAllChars(state), "X\n");
+  EXPECT_EQ(state.totalLines, int32_t{3 * kSourceChunk + 2});
+}
+
 TEST(Reader, InnerBlockCommentStartWarnsOnceAndFirstEndCloses) {
   auto run = RunCaptured([] {
     ScratchDir dir;

@@ -44,6 +44,28 @@ TEST(Token, SplitsWordsAndPunctuation) {
   }
 }
 
+TEST(Token, WordsAndCommentsMeetingAtAChunkSeamAreWhole) {
+  struct Case {
+    const char* what;
+    size_t blanks;  // in front of the text, so that it meets the seam
+    const char* text;
+    const char* tokens;
+  } cases[] = {
+      {"word over the seam", kSourceChunk - 2, "ABCD E", "ABCD|E|"},
+      {"word ends at the seam", kSourceChunk - 4, "ABCD E", "ABCD|E|"},
+      {"seam right after a word's first byte", kSourceChunk - 1, "AB,C", "AB|,|C|"},
+      {"comment right after a word, over the seam", kSourceChunk - 3, "AB;- x -;CD", "AB|CD|"},
+      {"thirty-three bytes over the seam", kSourceChunk - 10, "abcdefghijklmnopqrstuvwxyz0123456 x",
+       "abcdefghijklmnopqrstuvwxyz0123456|x|"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    SourceState state;
+    PushText(state, dir, "T.ASM", std::string(c.blanks, ' ') + c.text);
+    EXPECT_EQ(Join(state), c.tokens) << c.what;
+  }
+}
+
 TEST(Token, CarriesFileAndLineOfItsFirstCharacter) {
   ScratchDir dir;
   SourceState state;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "keldra/driver/channels.h"
+
 namespace keldra::testing {
 namespace {
 
@@ -33,6 +35,9 @@ Captured RunCaptured(const std::function<void()>& body) {
     dup2(fileno(out), STDOUT_FILENO);
     dup2(fileno(console), STDERR_FILENO);
     body();
+    // The channels' own buffers first: the tests print after the code they run.
+    Flush(Channel::Stdout);
+    Flush(Channel::Console);
     fflush(stdout);
     fflush(stderr);
     _exit(0);
