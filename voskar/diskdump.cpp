@@ -4,6 +4,7 @@
 #include <cstdarg>
 
 #include "voskar/console.h"
+#include "voskar/dos_names.h"
 #include "voskar/structs.h"
 #include "voskar/video.h"
 
@@ -88,7 +89,8 @@ uint16_t WriteView(std::FILE* out, int16_t lbl) {
 
 void DumpAll() {
   console.ClearViewport();
-  std::FILE* out = std::fopen("table.dat", "w");
+  // An older TABLE.DAT, in whatever case, is the file replaced.
+  std::FILE* out = std::fopen(FindFileNoCase("table.dat").c_str(), "w");
   int16_t label = 0;
   uint32_t total = 0;
   for (const DumpGroup& group : kDumpGroups) {

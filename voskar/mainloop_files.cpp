@@ -4,10 +4,10 @@
 // regard to case, as on DOS; a DOS Ctrl-Z ends the text.
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "voskar/designer.h"
+#include "voskar/dos_names.h"
 #include "voskar/structs.h"
 
 namespace voskar {
@@ -18,32 +18,9 @@ namespace {
 
 constexpr int kDosEndOfFile = 0x1A;
 
-bool SameNameNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// The file of the current directory whose name matches `name` without regard to case;
-// `name` itself when it exists or nothing matches.
-std::string FindFile(const std::string& name) {
-  std::error_code error;
-  if (std::filesystem::exists(name, error)) return name;
-  std::filesystem::directory_iterator entry(".", error), end;
-  for (; !error && entry != end; entry.increment(error)) {
-    const std::string found = entry->path().filename().string();
-    if (SameNameNoCase(found, name)) return found;
-  }
-  return name;
-}
-
 std::string ChooseFile(char digit) {
   ViewSaveFilename[4] = digit;
-  return FindFile(ViewSaveFilename);
+  return FindFileNoCase(ViewSaveFilename);
 }
 
 // Ctrl-Z is put back, so that it goes on ending the text for every later read.

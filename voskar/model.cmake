@@ -9,6 +9,7 @@ add_library(voskar_model STATIC
   ${CMAKE_CURRENT_LIST_DIR}/video_facebuf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/video_weeding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diskdump.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dos_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainloop.cpp
 )
 target_include_directories(voskar_model PUBLIC ${PROJECT_SOURCE_DIR})

@@ -167,6 +167,14 @@ TEST_F(DumpTest, DumpWritesThirtyViewsAndLeavesTheLastPosition) {
   EXPECT_EQ(Slurp("table.dat"), table);  // a second dump replaces the file with the same text
 }
 
+TEST_F(DumpTest, AnOlderTableInAnyCaseIsTheFileReplaced) {
+  console = voskar_test::RecordingConsole();
+  std::ofstream("TABLE.DAT") << "an older table\n";
+  DumpAll();
+  EXPECT_EQ(Slurp("TABLE.DAT").rfind("\nView0A:\n", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists("table.dat")) << "the dump replaced TABLE.DAT";
+}
+
 TEST_F(DumpTest, TotalIsTheSumOfTheViewsInHex) {
   console = voskar_test::RecordingConsole();
   SeeAhead = 0;
