@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -173,6 +174,36 @@ TEST_F(DumpTest, AnOlderTableInAnyCaseIsTheFileReplaced) {
   DumpAll();
   EXPECT_EQ(Slurp("TABLE.DAT").rfind("\nView0A:\n", 0), 0u);
   EXPECT_FALSE(std::filesystem::exists("table.dat")) << "the dump replaced TABLE.DAT";
+}
+
+// Without weeding, a radius of 58 gives views of more than 126 polygons and views of fewer.
+TEST_F(DumpTest, AnOverflowedViewIsCutAndTheDumpGoesOn) {
+  console = voskar_test::RecordingConsole();
+  weeding = 0;
+  SeeAhead = 58;
+  DumpAll();
+  const std::string table = Slurp("table.dat"), report = Recorded().text;
+  ASSERT_EQ(report.find("Too many faces"), std::string::npos);
+  unsigned total = 0, overflows = 0;
+  for (int view = 0; view < 30; ++view) {
+    const std::string label = "\nView" + std::to_string(view);
+    const size_t start = report.find("\nWriting view " + std::to_string(view) + "... ");
+    ASSERT_NE(start, std::string::npos) << view;
+    const size_t size = report.find('(', start) + 1;
+    const bool cut = report.compare(report.find("... ", start) + 4, 9, "Overflow!") == 0;
+    const size_t tableA = table.find(label + "A:\n"), next = table.find("\nView", tableA + 1);
+    ASSERT_NE(tableA, std::string::npos) << view;
+    const std::string textA = table.substr(tableA, next == std::string::npos ? next : next - tableA);
+    const size_t endMark = textA.find("$80");
+    EXPECT_EQ(endMark, cut ? std::string::npos : textA.size() - std::strlen("$80 ; END\n")) << view;
+    EXPECT_EQ(table.find(label + "B:\n") == std::string::npos, cut) << view;
+    if (cut) ++overflows; else total += std::stoul(report.substr(size));  // cut views add nothing
+  }
+  EXPECT_GT(overflows, 0u);
+  EXPECT_LT(overflows, 30u);
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "\nTotal table size = %x\n", total & 0xFFFF);
+  EXPECT_NE(report.find(expected), std::string::npos) << report;
 }
 
 TEST_F(DumpTest, TotalIsTheSumOfTheViewsInHex) {
