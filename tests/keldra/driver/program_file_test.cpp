@@ -1,6 +1,10 @@
-// The program file replaces an older one of its name: exactly the new bytes,
-// however long the old file was, and its own bytes are never mixed in.
+// The program file: its name and bytes, an older file of that name replaced
+// exactly (its own bytes never mixed in), and a file that can't be written.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -32,6 +36,53 @@ TEST(ProgramFile, ReplacesAnOlderFileOfAnyLength) {
     EXPECT_EQ(dir.Read("P.PRG"), std::string("\x01\x08\xA9\x00\x60", 5)) << c.what;
     ASSERT_EQ(Assemble("P.ASM /Q /N"), 0) << c.what;
     EXPECT_EQ(dir.Read("P.PRG"), std::string("\xA9\x00\x60", 3)) << c.what;
+  }
+}
+
+// The name is the source's, cut at its last '.', with ".PRG"; a program of no
+// bytes is its load address alone, or nothing at all with /N.
+TEST(ProgramFile, NameAndAnEmptyImage) {
+  struct Case {
+    const char* source;
+    const char* text;
+    const char* arguments;
+    const char* output;
+    std::string bytes;
+  } cases[] = {
+      {"A.B.ASM", "LAYOUT $0801: main ENDL CODE main RTS ENDC", "A.B.ASM /Q", "A.B.PRG", std::string("\x01\x08\x60", 3)},
+      {"A.B.ASM", "LAYOUT $0801: main ENDL CODE main RTS ENDC", "a.b /Q /N", "A.B.PRG", "\x60"},
+      {"E.ASM", "LAYOUT $C000: ENDL", "E /Q", "E.PRG", std::string("\x00\xC0", 2)},
+      {"E.ASM", "LAYOUT $C000: ENDL", "E /Q /N", "E.PRG", ""},
+  };
+  for (const Case& c : cases) {
+    testing::ScratchDir dir;
+    dir.Write(c.source, c.text);
+    ASSERT_EQ(Assemble(c.arguments), 0) << c.arguments;
+    struct stat info;
+    ASSERT_EQ(stat(c.output, &info), 0) << c.arguments;
+    EXPECT_EQ(dir.Read(c.output), c.bytes) << c.arguments;
+  }
+}
+
+// A program file that can't be made, or can't take its bytes, ends the run
+// with status 1 and no success line.
+TEST(ProgramFile, FailuresAreErrors) {
+  struct Case {
+    const char* what;
+    bool deviceFull;  // P.PRG leads to /dev/full, else it is a directory
+    const char* message;
+  } cases[] = {
+      {"a directory of that name", false, "Unable to open output file \"P.PRG\""},
+      {"a device that is full", true, "Error writing to output file \"P.PRG\""},
+  };
+  for (const Case& c : cases) {
+    if (c.deviceFull && access("/dev/full", W_OK) != 0) continue;
+    testing::ScratchDir dir;
+    ASSERT_EQ(c.deviceFull ? symlink("/dev/full", "P.PRG") : mkdir("P.PRG", 0755), 0) << c.what;
+    dir.Write("P.ASM", "LAYOUT $0801: main ENDL CODE main LDA #0 RTS ENDC\n");
+    EXPECT_EQ(WEXITSTATUS(Assemble("P.ASM /Q")), 1) << c.what;
+    EXPECT_EQ(dir.Read("out.txt"), std::string("\n\nERROR: ") + c.message + "\n") << c.what;
+    EXPECT_EQ(dir.Read("console.txt"), "KELDRA: Now assembling P.ASM...\n") << c.what;
   }
 }
 
