@@ -114,6 +114,7 @@ int RunKeldra(int argc, char** argv) {
   WallTime startTime = Now();
   uint64_t initialFreeMemory = FreeMemory();
   InstallInterruptHandler();
+  KeepRunningWhenWritesFail();
   AssemblyContext& context = Context();
   ReadSwitches(argc, argv, context);
   CheckFirstArgument(argc, argv);

@@ -1,5 +1,6 @@
-// Ctrl-C ends the run from a signal handler that uses nothing but write():
-// the channels keep their buffers where the handler can reach them.
+// Ctrl-C ends the run from a signal handler that uses nothing but write()
+// (the channels keep their buffers where the handler can reach them); writes
+// that fail come back as failed writes, not as signals.
 #include "keldra/driver/interrupt.h"
 
 #include <signal.h>
@@ -25,6 +26,11 @@ void InstallInterruptHandler() {
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
+}
+
+void KeepRunningWhenWritesFail() {
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace keldra

@@ -1,4 +1,4 @@
-// Ctrl-C: the run may be cut short at any moment.
+// Signals: Ctrl-C may cut the run short at any moment; a failed write never does.
 #pragma once
 
 namespace keldra {
@@ -7,5 +7,11 @@ namespace keldra {
 /// "\n[CTRL-C Pressed]\n" on the console and ends the process at once with
 /// status 0, without cleaning up.
 void InstallInterruptHandler();
+
+/// A write that can't be done (standard output a pipe nobody reads any more,
+/// a program file past the file-size limit) fails like any other write
+/// instead of killing the process: the run still ends with its own status,
+/// and a failed program file is reported as an error.
+void KeepRunningWhenWritesFail();
 
 }  // namespace keldra
