@@ -45,6 +45,8 @@ TEST(Declarations, VariablesTakeAddressesFromThePools) {
   EXPECT_EQ(ValuesOf("VARS $C000-$C001 $2000 - $2000 ENDV VW a VW b VW c", "a b c"),
             "d: 00 C0 01 C0 00 20");
   EXPECT_EQ(ValuesOf("VARS 'a' %00000011 ENDV VB a VB b", "a b"), "d: 01 03");
+  // Pools are not checked for repeated or overlapping addresses.
+  EXPECT_EQ(ValuesOf("VARS $FB $FB $FA - $FC ENDV VB a VB b VB c VB e", "a b c e"), "d: FB FB FA FB");
   // Block-head variables draw from the same pools in reading order.
   auto run = ReadProgramCaptured("LAYOUT $0801: d ENDL VARS $10 - $11 ENDV\nVB g\nCODE d VB t LDA t LDA g ENDC\n");
   EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "d: A5 11 A5 10");
