@@ -98,6 +98,14 @@ TEST(Declarations, LocalNamesAreSoughtBeforeGlobalOnes) {
   EXPECT_EQ(run.out, ErrorText("[T.ASM:3] Unknown alias : \"t\""));
 }
 
+// Only global names, blocks, reserved words and mnemonics are taken: a block
+// may declare the same local name twice, and the first one is the one found.
+TEST(Declarations, ALocalNameDeclaredTwiceFindsTheFirst) {
+  const char* source = "LAYOUT $0801: m ENDL\nCODE m ALIASB t = 1 ALIASB T = 2 LDA #t ENDC\n";
+  EXPECT_EQ(ReadProgramCaptured(source).out, "m: A9 01\nused: 0005\n");
+  EXPECT_EQ(ReportUnusedCaptured(source).out, "\nWARNING: The following aliases are defined, but not used:\n  m|T\n");
+}
+
 TEST(UnusedAliases, ReportListsTheUnusedInWalkOrder) {
   auto run = ReportUnusedCaptured(
       "LAYOUT $0801: main ENDL VARS $FB ENDV\n"
