@@ -45,6 +45,8 @@ TEST(Declarations, VariablesTakeAddressesFromThePools) {
   EXPECT_EQ(ValuesOf("VARS $C000-$C001 $2000 - $2000 ENDV VW a VW b VW c", "a b c"),
             "d: 00 C0 01 C0 00 20");
   EXPECT_EQ(ValuesOf("VARS 'a' %00000011 ENDV VB a VB b", "a b"), "d: 01 03");
+  // Pools are not checked for repeated or overlapping addresses.
+  EXPECT_EQ(ValuesOf("VARS $FB $FB $FA - $FC ENDV VB a VB b VB c VB e", "a b c e"), "d: FB FB FA FB");
   // Block-head variables draw from the same pools in reading order.
   auto run = ReadProgramCaptured("LAYOUT $0801: d ENDL VARS $10 - $11 ENDV\nVB g\nCODE d VB t LDA t LDA g ENDC\n");
   EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "d: A5 11 A5 10");
@@ -94,6 +96,14 @@ TEST(Declarations, LocalNamesAreSoughtBeforeGlobalOnes) {
       "CODE e ALIASB x = t ENDC\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, ErrorText("[T.ASM:3] Unknown alias : \"t\""));
+}
+
+// Only global names, blocks, reserved words and mnemonics are taken: a block
+// may declare the same local name twice, and the first one is the one found.
+TEST(Declarations, ALocalNameDeclaredTwiceFindsTheFirst) {
+  const char* source = "LAYOUT $0801: m ENDL\nCODE m ALIASB t = 1 ALIASB T = 2 LDA #t ENDC\n";
+  EXPECT_EQ(ReadProgramCaptured(source).out, "m: A9 01\nused: 0005\n");
+  EXPECT_EQ(ReportUnusedCaptured(source).out, "\nWARNING: The following aliases are defined, but not used:\n  m|T\n");
 }
 
 TEST(UnusedAliases, ReportListsTheUnusedInWalkOrder) {

@@ -59,6 +59,8 @@ TEST(Placement, ReportsTheFaultOfAnEntry) {
       {"LAYOUT $0801: a $0803: b ENDL", ab, "[T.ASM:1] Code for \"a\" runs over this address"},
       {"LAYOUT $0801: $0800: ENDL", ab, "[T.ASM:1] Invalid address"},
       {"LAYOUT $0801: $0900: $0850: ENDL", ab, "[T.ASM:1] Invalid address"},
+      // the message names the last block placed even when a gap passed the address
+      {"LAYOUT $0801: a $0900:\n$0850: ENDL", ab, "[T.ASM:2] Code for \"a\" runs over this address"},
       {"LAYOUT a $0801: ENDL", ab, "[T.ASM:1] Missing program start address"},
       {"LAYOUT $FFFF: a ENDL", ab, "[T.ASM:1] Missing program start address"},
       {"LAYOUT\n$FF: ENDL", ab, "[T.ASM:2] 16-bit (not 8-bit) number expected"},

@@ -31,9 +31,11 @@ TEST(TopLevel, ALibraryEndingInAWordEndsThatWord) {
 }
 
 TEST(TopLevel, PositionsInAndAfterALibrary) {
-  Files files = {{"INC.LIB", "; a library\nENDD\n"}, {"OK.LIB", "\n\n"}};
+  Files files = {{"INC.LIB", "; a library\nENDD\n"}, {"OK.LIB", "\n\n"}, {"MAP.LIB", "\nlayout $0801: x endl\n"}};
   auto inLibrary = ReadProgramCaptured("LAYOUT ENDL\n@inc\n", files);
   EXPECT_EQ(inLibrary.out, ErrorText("[INC.LIB:2] Unknown block type: \"ENDD\""));
+  auto layoutInLibrary = ReadProgramCaptured("LAYOUT ENDL\n@map\n", files);
+  EXPECT_EQ(layoutInLibrary.out, ErrorText("[MAP.LIB:2] Misplaced LAYOUT block"));
   auto after = ReadProgramCaptured("LAYOUT ENDL\n@ok\n\nENDD\n", files);
   EXPECT_EQ(after.out, ErrorText("[T.ASM:4] Unknown block type: \"ENDD\""));
 }
