@@ -65,6 +65,8 @@ TEST(CodeStatement, BytesAndReferences) {
       {"DAT <label", "main: 00\nmain: lo label @0 +0000 >main [T.ASM:3]\n"},
       {"DAT #5 BYT 6", "main: 05 06\n"},
       {"DATW $12 DATW label", "main: 12 00 00\nmain: word label @1 +0000 >main [T.ASM:3]\n"},
+      // The data pseudo-operations read an operand's form but never use it.
+      {"DAT ($12),Y DAT $12,X BYT #<$1234 DATW ($1234) DATW $1234,Y DATW #5", "main: 12 12 34 34 12 34 12 05\n"},
       {"JNE a JCC a JCS a JPL a JMI a JVC a JVS a",
        "main: F0 03 4C 00 00 B0 03 4C 00 00 90 03 4C 00 00 30 03 4C 00 00 10 03 4C 00 00 70 03 4C 00 00 50 03 4C "
        "00 00\n"
@@ -165,6 +167,8 @@ TEST(CodeStatement, Errors) {
       {"LDA <#5", "[T.ASM:3] Syntax error: \"#\""},
       {"DAT $1234", "[T.ASM:4] DAT requires an 8-bit value"},
       {"BYT label", "[T.ASM:4] DAT requires an 8-bit value"},
+      {"DAT ($1234)", "[T.ASM:3] DAT requires an 8-bit value"},
+      {"DATW #$1234", "[T.ASM:4] Cannot load a 16-bit value"},
       {"BNE $12", "[T.ASM:4] bne can't take $00-type parameters"},
       {"NOP ACC", "[T.ASM:4] \"ACC\" may not be used here"},
       {"foo bar", "[T.ASM:3] Unknown symbol: bar"},
