@@ -313,6 +313,67 @@ TEST_F(DesignerTest, PausingShowsEachWallAndEndsOnEsc) {
   EXPECT_EQ(gfx::ScriptedKeysLeft(), 1u);
 }
 
+TEST_F(DesignerTest, PreviewMarksEveryFootButPaintsOnlyWallBlocks) {
+  // Seen from cell (2, 1): offset (-6, -5) is map (-4, -4), a wall of colour 2; offset (0, 0)
+  // is the open floor of the standing cell. A weeded polygon is neither marked nor painted.
+  const struct { int16_t A, X, MapX, MapY; } polygons[] = {
+      {3, 10, -6, -5}, {3, 20, 0, 0}, {63, 30, -6, -5}};
+  PolyBufSize = 0;
+  for (const auto& q : polygons) {
+    TC64Poly& p = PolyBuf[PolyBufSize++];
+    p = voskar_test::Poly(q.A, 0, 2, q.X, 1);
+    p.MapX = q.MapX;
+    p.MapY = q.MapY;
+    p.MapSide = 0;
+  }
+  EXPECT_TRUE(DrawPolyBuf());
+  EXPECT_EQ(voskar_test::RowArt(9, 33, 15), ".222" + std::string(7, '.') + "777" + std::string(11, '.'));
+  EXPECT_EQ(voskar_test::RowArt(9, 33, 12), ".222" + std::string(21, '.'));
+}
+
+TEST_F(DesignerTest, PauseLineBlanksPartOfTheFirstStatusLine) {
+  UseGraphicsDriver({[](std::string&) {
+                       gfx::UseScriptedKeys("p");
+                       return true;
+                     },
+                     [] {}});
+  EXPECT_EQ(RunDesigner(), 0);  // the keys run out at the first pause
+  gfx::LoadScreen(FinalFrame());
+  const TC64Poly& p = PolyBuf[FirstWall()];
+  char pause[80];
+  std::snprintf(pause, sizeof pause, "#%d  A=%d W=%d X=%d C=%d Dir=%d               ", FirstWall(), p.A,
+                p.W, p.X, p.C, p.Dir);
+  const std::string status = "(S[X],S[Y],[R]) = (1,-1,6) [S]cale: 100.0000  [V]iewAngle: 0.0000";
+  EXPECT_EQ(TextRow(1), pause + status.substr(std::string(pause).size()));
+}
+
+TEST_F(DesignerTest, SpaceClearsTheScreenBeforeEveryRedraw) {
+  // From See[A]head 100 to 99 the third status line gets one character shorter: printed over
+  // the old one, its last character stays unless the screen is cleared first.
+  const struct { const char* keys; const char* row3; } cases[] = {
+      {"A", "See[A]head: 99   Stretch Grid [W]/[H]:(82,72)  W[e]eding: YESS"},
+      {" A", "See[A]head: 99   Stretch Grid [W]/[H]:(82,72)  W[e]eding: YES"},
+      {"A\r", "See[A]head: 99   Stretch Grid [W]/[H]:(82,72)  W[e]eding: YES"},  // Enter: once
+  };
+  for (const auto& c : cases) {
+    static const char* keys;
+    keys = c.keys;
+    ResetSettings();
+    SeeAhead = 100;
+    ClearEachTime = 1;  // the loop starts with it off
+    ViewSaveFilename[4] = '3';
+    UseGraphicsDriver({[](std::string&) {
+                         gfx::UseScriptedKeys(keys);
+                         return true;
+                       },
+                       [] {}});
+    EXPECT_EQ(RunDesigner(), 0);
+    gfx::LoadScreen(FinalFrame());
+    EXPECT_EQ(TextRow(3), c.row3) << "keys \"" << c.keys << "\"";
+    EXPECT_STREQ(ViewSaveFilename, "viewX.sav");
+  }
+}
+
 TEST_F(DesignerTest, EscWhilePausedEndsTheProgram) {
   UseGraphicsDriver({[](std::string&) {
                        gfx::UseScriptedKeys("p\x1br");

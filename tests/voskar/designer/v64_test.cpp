@@ -152,6 +152,54 @@ TEST_F(DesignerTest, SweepsStartOnTheScreenAndRunOffItOnlyWithoutClipping) {
   }
 }
 
+// The half-height of every column from x0 to x1, as digits: "." for none, 1 for one cell.
+std::string HalfHeights(int16_t x0, int16_t x1) {
+  std::string heights;
+  for (int16_t x = x0; x <= x1; ++x) {
+    const int cells = PaintedInColumn(x);
+    heights += cells == 0 ? '.' : char('0' + (cells + 1) / 2);
+  }
+  return heights;
+}
+
+TEST_F(DesignerTest, EachSweepSkipsClipColumnsAtItsStartAndStopsAtAPaintedColumn) {
+  // A = 4, C = 2, W = 4: half-heights 4, 4, 3, 3, 2 for cc = 0..4 (rounding on), whichever
+  // way a sweep runs. The A sweeps cover columns 6..10, the B sweeps 10..14.
+  using Sweep = void (*)(TC64Poly, int16_t, int16_t);
+  const struct {
+    const char* what;
+    Sweep sweep;
+    int16_t X, Dir, clipping, blocker;  // blocker: a column painted beforehand, or -1
+    std::string heights;                 // columns 5..15
+  } cases[] = {
+      {"AL, unclipped", DrawPolyAL, 10, 0, 0, -1, ".2334......"},
+      {"AR, unclipped", DrawPolyAR, 10, 0, 0, -1, "..3344....."},
+      {"BL, unclipped", DrawPolyBL, 10, 1, 0, -1, ".....4433.."},
+      {"BR, unclipped", DrawPolyBR, 10, 1, 0, -1, "......4332."},
+      {"AL stops leftwards", DrawPolyAL, 10, 0, 1, 8, "...14......"},
+      {"AR stops rightwards", DrawPolyAR, 10, 0, 1, 8, "..31......."},
+      {"BL stops leftwards", DrawPolyBL, 10, 1, 1, 12, ".......13.."},
+      {"BR stops rightwards", DrawPolyBR, 10, 1, 1, 12, "......41..."},
+      {"AL blocked on its first column", DrawPolyAL, 10, 0, 1, 9, "....1......"},
+  };
+  for (const auto& c : cases) {
+    gfx::ResetGraphics();
+    C64ClearScr();
+    clipping = c.clipping;
+    if (c.blocker >= 0) C64PutPixel(c.blocker, 12, 9);  // one cell: "1" in the art
+    c.sweep(Poly(4, 2, 4, c.X, c.Dir), 1, 3);
+    EXPECT_EQ(HalfHeights(5, 15), c.heights) << c.what;
+  }
+}
+
+TEST_F(DesignerTest, AFloorMarkOnTheHorizonBlocksLaterWalls) {
+  DrawFloorGrid(Poly(0, 0, 2, 10, 1), 7);  // half-height 0: marks on row 12, columns 10..12
+  EXPECT_EQ(RowArt(9, 13, 12), ".777.");
+  DrawItNormal(Poly(3, 0, 6, 8, 1), 2);    // columns 8..14, stopped at column 10
+  EXPECT_EQ(HalfHeights(7, 15), ".33111...");
+  EXPECT_EQ(RowArt(7, 15, 12), ".22777...");
+}
+
 TEST_F(DesignerTest, ClippedPolygonBehindAPaintedNearEndIsDrawnFromItsFarEnd) {
   C64PutPixel(20, 12, 9);  // the near end's cell
   C64PutPixel(18, 12, 9);
