@@ -224,6 +224,16 @@ TEST_F(DesignerTest, SettingsFilesAreFoundWithoutRegardToCase) {
   EXPECT_FALSE(std::filesystem::exists(Path("view5.sav"))) << "the save replaced VIEW5.SAV";
 }
 
+TEST_F(DesignerTest, SaveThatCannotCreateItsFileIsSilent) {
+  std::filesystem::create_directory(Path("view4.sav"));
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(ApplyKey('$'));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_TRUE(std::filesystem::is_directory(Path("view4.sav")));
+  EXPECT_STREQ(ViewSaveFilename, "view4.sav");
+  EXPECT_EQ(Now(), (Position{6, 2, 0, 2, 1}));
+}
+
 // A keyboard on which the user keeps typing while each view is drawn.
 struct Keyboard {
   std::string script, waiting, typedWhileDrawing;
@@ -433,6 +443,18 @@ TEST_F(DesignerTest, GraphicsErrorIsReportedAndEndsWithStatus1) {
   EXPECT_EQ(RunDesigner(), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n\nGraphics error: no display\n");
   EXPECT_EQ(CurrentMode, TEXT_MODE);
+}
+
+TEST_F(DesignerTest, FullFaceBufferIsReportedOverTheStatusTextAndTheRestIsDrawn) {
+  ASSERT_TRUE(GraphicsMode());
+  SeeAhead = 120;  // 13 map cells each way: more faces than the buffer holds
+  PrintStatusLines();
+  EXPECT_TRUE(ShowC64View());
+  EXPECT_EQ(FaceBufSize, kMaxFaces);
+  EXPECT_EQ(TextRow(1), ">> Too many faces <<,-1,6) [S]cale: 100.0000  [V]iewAngle: 0.0000");
+  EXPECT_EQ(TextRow(3).substr(0, 16), "See[A]head: 120 ");
+  EXPECT_GT(WallsDrawn(), 0);
+  EXPECT_NE(voskar_test::CellArt().find_first_not_of(".7\n"), std::string::npos) << "walls are painted";
 }
 
 TEST_F(DesignerTest, KeysThatZeroTheGridOrMoveTheEyeStillDrawAView) {
