@@ -140,6 +140,7 @@ TEST_F(DesignerTest, SweepsStartOnTheScreenAndRunOffItOnlyWithoutClipping) {
        std::string(41, '.') + "11###" + std::string(2, '.')},
       {"Dir 0 off the left edge, unclipped", 1, 4, 0, 0, "###11" + std::string(43, '.')},
       {"Dir 1 across both edges", -2, 45, 1, 1, "..." + std::string(40, '1') + "####."},
+      {"Dir 0 across both edges", 42, 45, 0, 1, "..." + std::string(40, '1') + "###.."},
       {"wholly off the left", -10, 3, 0, 1, std::string(48, '.')},
       {"wholly off the right", 45, 3, 1, 1, std::string(48, '.')},
   };
