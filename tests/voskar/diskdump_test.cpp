@@ -176,6 +176,17 @@ TEST_F(DumpTest, AnOlderTableInAnyCaseIsTheFileReplaced) {
   EXPECT_FALSE(std::filesystem::exists("table.dat")) << "the dump replaced TABLE.DAT";
 }
 
+TEST_F(DumpTest, ATableThatCannotBeCreatedGivesNoMessage) {
+  console = voskar_test::RecordingConsole();
+  std::filesystem::create_directory("table.dat");  // fopen cannot write a directory
+  DumpAll();
+  const std::string report = Recorded().text;
+  EXPECT_EQ(report.rfind("\nWriting view 0...  (540 bytes)\n", 0), 0u) << report;
+  EXPECT_NE(report.find("\nTotal table size = 3ef4\n\nPress a key...\n\n"), std::string::npos)
+      << report;
+  EXPECT_TRUE(std::filesystem::is_directory("table.dat"));
+}
+
 // Without weeding, a radius of 58 gives views of more than 126 polygons and views of fewer.
 TEST_F(DumpTest, AnOverflowedViewIsCutAndTheDumpGoesOn) {
   console = voskar_test::RecordingConsole();

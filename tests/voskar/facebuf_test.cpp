@@ -1,4 +1,5 @@
 // Building one view: blocks, front sides, the face buffer limit, the sort.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -40,6 +41,35 @@ TEST_F(ModelTest, BlocksBehindOrOutOfReachAddNothing) {
   EXPECT_EQ(FaceBufSize, 0);
   CalcCube(0, 0);  // the viewer's own block is processed like any other
   EXPECT_GE(FaceBufSize, 1);
+}
+
+TEST_F(ModelTest, OneVisibleCornerIsEnoughForAllCandidateSides) {
+  // Block (7, 6) reaches into the circle of sight with its near low-x, low-y
+  // corner only; its front and its low-x side are both stored.
+  FaceBufSize = 0;
+  CalcCube(7, 6);
+  ASSERT_EQ(FaceBufSize, 2);
+  EXPECT_EQ(FaceBuf[0].MapSide, 2);
+  EXPECT_EQ(FaceBuf[1].MapSide, 3);
+  // Blocks as far out as the radius, SeeAhead / GridSize + 1 = 9, are tried.
+  CreateFaceBuf();
+  int16_t farthest = 0;
+  for (uint16_t i = 0; i < FaceBufSize; ++i) farthest = std::max(farthest, FaceBuf[i].MapX);
+  EXPECT_EQ(farthest, 9);
+}
+
+TEST_F(ModelTest, FrontSideTieIsSettledByTheDoublePi) {
+  // Standing at (1, 2) with heading 21, two corners of block (1, 1) lie at the
+  // same depth, so its sides 2 and 3 tie in exact arithmetic. The heading angle
+  // built on the double pi makes side 3 the taller by far more than rounding
+  // noise; this decides a polygon of view 7 in table.dat.
+  FSmlX = 1;
+  FSmlY = 2;
+  FRot = 21;
+  FaceBufSize = 0;
+  CalcCube(1, 1);
+  ASSERT_EQ(FaceBufSize, 1);
+  EXPECT_EQ(FaceBuf[0].MapSide, 3);
 }
 
 TEST_F(ModelTest, FullFaceBufferReportsEveryDroppedFace) {

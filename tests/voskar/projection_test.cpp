@@ -16,7 +16,10 @@ TEST_F(ModelTest, HeadingAngleCountsDownFromNinetyDegrees) {
   const struct {
     int16_t rot;
     long double expected;
-  } cases[] = {{6, 0}, {0, kPi * 6 / 12}, {3, kPi * 3 / 12}, {7, kPi * 23 / 12}, {23, kPi * 7 / 12}};
+  } cases[] = {{6, 0},           {0, kPi * 6 / 12},   {3, kPi * 3 / 12},
+               {7, kPi * 23 / 12}, {23, kPi * 7 / 12},
+               // Headings read from a settings file: 16-bit arithmetic, C's remainder.
+               {100, kPi * -22 / 12}, {-32768, kPi * -2 / 12}};
   for (const auto& c : cases) {
     FRot = c.rot;
     EXPECT_EQ(HeadingAngle(), c.expected) << "FRot " << c.rot;
