@@ -1,6 +1,8 @@
 // AsmString's storage rule, NameString's limit, EqualNoCase.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "keldra/source/asm_string.h"
 #include "keldra/source/name_string.h"
 #include "tests/keldra/support/capture.h"
@@ -21,6 +23,16 @@ TEST(AsmString, BlockGrowsAndShrinksInStepsOfTen) {
   text += "abcdefghijk";
   EXPECT_EQ(text.length(), 20);
   EXPECT_EQ(text.capacity(), 32);
+}
+
+TEST(AsmString, LongestTextIsTheLargestBlockSixteenBitsCanSize) {
+  AsmString text(std::string(65525, 'a').c_str());
+  text += ".LIB";
+  EXPECT_EQ(text.length(), 65529);
+  EXPECT_EQ(text.capacity(), 65532);
+  auto run = RunCaptured([&] { text += 'x'; });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out.rfind("\n\nPROGRAM BUG: String length exceeded\n", 0), 0u) << run.out.substr(0, 80);
 }
 
 TEST(AsmString, TruncateIgnoresIndexesOutsideTheText) {
