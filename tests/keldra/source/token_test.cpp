@@ -101,6 +101,21 @@ TEST(Token, WordThatEndsTheLastFileHasNoPosition) {
   EXPECT_EQ(last.line, 0);
 }
 
+TEST(Token, WordThatEndsALibraryHasTheIncludersNameAndItsOwnLine) {
+  // Looking past the word drops the library, so the includer is current when
+  // the word takes its file name; the line is the one the word started on.
+  ScratchDir dir;
+  SourceState state;
+  dir.Write("LIB.LIB", "\n\nlast");
+  PushText(state, dir, "MAIN.ASM", "@\nafter");
+  NextToken(state);
+  PushSourceFile(state, "LIB.LIB");
+  Token last = NextToken(state);
+  EXPECT_STREQ(last.text.c_str(), "last");
+  EXPECT_STREQ(last.fileName, "MAIN.ASM");
+  EXPECT_EQ(last.line, 3);
+}
+
 TEST(Token, PunctuationReadAheadOutlivesItsFile) {
   // The ':' after the word is taken from the file as the word's end, so the
   // file is exhausted with the ':' still to come.
