@@ -11,8 +11,6 @@ namespace keldra {
 namespace {
 
 constexpr uint16_t kStep = 10;
-// The longest text whose block size still fits the 16-bit capacity.
-constexpr uint32_t kMaxLength = 65000;
 
 [[noreturn]] void LengthExceeded() {
   Msg() << "String length exceeded";
@@ -129,8 +127,11 @@ void AsmString::ToUpper() {
 // Applies the storage rule for a new length; the block moves when its size
 // changes, and a NUL stands at the new end.
 void AsmString::SetLength(uint32_t length) {
-  if (length > kMaxLength) LengthExceeded();
+  // The block's size must fit the 16-bit capacity: with a step of 10 that
+  // is 65529 characters, room for a raw line of the reader's 65000 and a
+  // ".LIB" after it.
   uint32_t wanted = (length / step_ + 1) * step_ + 2;
+  if (wanted > UINT16_MAX) LengthExceeded();
   if (wanted != capacity_) {
     char* moved = static_cast<char*>(std::realloc(text_, wanted));
     if (moved == nullptr) ReportOutOfMemory();

@@ -73,7 +73,7 @@ bool TakePendingPunctuation(SourceState& state, Token& token) {
   if (!IsPunctuation(ch) || ch == ';' || ch == '?') return false;
   state.charPending = false;
   token.text = static_cast<char>(ch);
-  PlaceToken(state, state.current->line, token);
+  PlaceToken(state, state.current != nullptr ? state.current->line : 0, token);
   return true;
 }
 

@@ -1,6 +1,8 @@
 // AsmString's storage rule, NameString's limit, EqualNoCase.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "keldra/source/asm_string.h"
 #include "keldra/source/name_string.h"
 #include "tests/keldra/support/capture.h"
@@ -21,6 +23,16 @@ TEST(AsmString, BlockGrowsAndShrinksInStepsOfTen) {
   text += "abcdefghijk";
   EXPECT_EQ(text.length(), 20);
   EXPECT_EQ(text.capacity(), 32);
+}
+
+TEST(AsmString, LongestTextIsTheLargestBlockSixteenBitsCanSize) {
+  AsmString text(std::string(65525, 'a').c_str());
+  text += ".LIB";
+  EXPECT_EQ(text.length(), 65529);
+  EXPECT_EQ(text.capacity(), 65532);
+  auto run = RunCaptured([&] { text += 'x'; });
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out.rfind("\n\nPROGRAM BUG: String length exceeded\n", 0), 0u) << run.out.substr(0, 80);
 }
 
 TEST(AsmString, TruncateIgnoresIndexesOutsideTheText) {
@@ -74,7 +86,9 @@ TEST(NameString, HoldsThirtyNineCharactersAndNoMore) {
   auto fromText = RunCaptured([] { NameString too(std::string(40, 'y').c_str()); });
   auto fromAsm = RunCaptured([] { NameString too(AsmString(std::string(40, 'y').c_str())); });
   auto appended = RunCaptured([&] { name += 'z'; });
-  for (const auto& run : {fromText, fromAsm, appended}) {
+  auto inserted = RunCaptured([&] { name.Insert('z', 0); });
+  auto joined = RunCaptured([] { NameString(std::string(20, 'a').c_str()) + std::string(20, 'b').c_str(); });
+  for (const auto& run : {fromText, fromAsm, appended, inserted, joined}) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out.rfind("\n\nPROGRAM BUG: String length exceeded\n", 0), 0u) << run.out;
   }
@@ -89,8 +103,11 @@ TEST(NameString, EditsLikeAsmString) {
   EXPECT_STREQ(name.c_str(), "AMES");
   name.Truncate(2);
   EXPECT_STREQ((name + "X").c_str(), "AMX");
-  auto bad = RunCaptured([&] { name.Delete(2); });
-  EXPECT_NE(bad.out.find("Invalid string index"), std::string::npos);
+  for (auto bad : {+[](NameString& n) { n.Delete(2); }, +[](NameString& n) { n.Insert('x', 3); }}) {
+    auto run = RunCaptured([&] { bad(name); });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("\n\nPROGRAM BUG: Invalid string index\n"), std::string::npos) << run.out;
+  }
 }
 
 TEST(EqualNoCase, FoldsOnlyLetters) {

@@ -101,6 +101,36 @@ TEST(Token, WordThatEndsTheLastFileHasNoPosition) {
   EXPECT_EQ(last.line, 0);
 }
 
+TEST(Token, WordThatEndsALibraryHasTheIncludersNameAndItsOwnLine) {
+  // Looking past the word drops the library, so the includer is current when
+  // the word takes its file name; the line is the one the word started on.
+  ScratchDir dir;
+  SourceState state;
+  dir.Write("LIB.LIB", "\n\nlast");
+  PushText(state, dir, "MAIN.ASM", "@\nafter");
+  NextToken(state);
+  PushSourceFile(state, "LIB.LIB");
+  Token last = NextToken(state);
+  EXPECT_STREQ(last.text.c_str(), "last");
+  EXPECT_STREQ(last.fileName, "MAIN.ASM");
+  EXPECT_EQ(last.line, 3);
+}
+
+TEST(Token, PunctuationReadAheadOutlivesItsFile) {
+  // The ':' after the word is taken from the file as the word's end, so the
+  // file is exhausted with the ':' still to come.
+  ScratchDir dir;
+  SourceState state;
+  PushText(state, dir, "T.ASM", "x:");
+  EXPECT_STREQ(NextToken(state).text.c_str(), "x");
+  EXPECT_TRUE(AtEndOfInput(state));
+  Token colon = NextToken(state);
+  EXPECT_TRUE(colon.IsChar(':'));
+  EXPECT_STREQ(colon.fileName, "");
+  EXPECT_EQ(colon.line, 0);
+  EXPECT_TRUE(NextToken(state).IsEnd());
+}
+
 TEST(Token, PeekLeavesTheTokenForTheNextRead) {
   ScratchDir dir;
   SourceState state;

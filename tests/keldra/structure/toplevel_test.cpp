@@ -60,6 +60,14 @@ TEST(TopLevel, LibraryNamesAreTheRestOfTheLine) {
   }
 }
 
+TEST(TopLevel, LibraryNameOfTheLongestRawLineIsTriedAndOneMoreIsTooLong) {
+  std::string longest(65000, 'x');
+  auto tried = ReadProgramCaptured("LAYOUT ENDL\n@" + longest + "\n");
+  EXPECT_EQ(tried.out, ErrorText("Unable to open \"" + std::string(65000, 'X') + ".LIB\"")) << tried.out.substr(0, 80);
+  auto tooLong = ReadProgramCaptured("LAYOUT ENDL\n@" + longest + "x\n");
+  EXPECT_EQ(tooLong.out, ErrorText("[T.ASM:2] Line too long")) << tooLong.out.substr(0, 80);
+}
+
 TEST(TopLevel, MisplacedItems) {
   struct Case {
     const char* source;
