@@ -36,6 +36,7 @@ constexpr uint8_t kJmpLength = 3;
 struct Statement {
   Pseudo pseudo = Pseudo::None;
   int mnemonic = -1;
+  bool spelledAsMnemonic = false;  // the keyword itself is a mnemonic
 };
 
 bool IsAccumulatorShift(int mnemonic) {
@@ -62,6 +63,7 @@ Statement Classify(Block& block, const Token& keyword) {
   // No other keyword is spelt like a mnemonic, so the common case goes first;
   // the others have three letters, or four (DATW).
   statement.mnemonic = FindMnemonic(keyword.text.c_str());
+  statement.spelledAsMnemonic = statement.mnemonic >= 0;
   if (statement.mnemonic >= 0 || keyword.text.length() > 4) return statement;
   if (EmitLongJumpBranch(block, keyword)) {
     statement.mnemonic = FindMnemonic("JMP");
@@ -152,6 +154,12 @@ bool AssembleStatement(SourceState& state, Block& block) {
   Statement statement = Classify(block, keyword);
   if (statement.pseudo == Pseudo::None && statement.mnemonic < 0) return false;
   NextToken(state);
+  // "LDA:" is meant as a label, so it is refused as one (a mnemonic is a name
+  // in use) instead of as an operand that is a syntax error.
+  if (statement.spelledAsMnemonic && PeekToken(state).Is(":")) {
+    DefineLabel(state, block, keyword);
+    return true;
+  }
   bool instruction = statement.pseudo == Pseudo::None;
   if (instruction && AssembleOperandless(state, block, statement.mnemonic)) return true;
   Operand operand = ReadOperand(state, block, static_cast<uint16_t>(block.size + (instruction ? 1 : 0)));

@@ -57,7 +57,9 @@ TEST(Labels, Errors) {
     const char* message;
   } cases[] = {
       {"DATA LDA: 1", "[T.ASM:3] The identifier \"LDA\" is already in use"},
-      {"LDA: NOP", "[T.ASM:3] Syntax error: \":\""},
+      {"LDA: NOP", "[T.ASM:3] The identifier \"LDA\" is already in use"},
+      {"NOP\nrts :", "[T.ASM:4] The identifier \"rts\" is already in use"},
+      {"JEQ: NOP", "[T.ASM:3] Syntax error: \":\""},
       {"main: NOP", "[T.ASM:3] The identifier \"main\" is already in use"},
       {"g: NOP", "[T.ASM:3] The identifier \"g\" is already in use"},
       {"endd: NOP", "[T.ASM:3] The identifier \"endd\" is already in use"},
