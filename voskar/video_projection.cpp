@@ -9,7 +9,8 @@ namespace voskar {
 wcoor HeadingAngle() {
   // The remainder is taken in 16-bit integers first (a heading read from a
   // settings file may be any number), then pi as the double constant.
-  const int16_t steps = static_cast<int16_t>(static_cast<int16_t>(30 - FRot) % 24);
+  const int16_t turned = static_cast<int16_t>(30 - FRot);
+  const int16_t steps = static_cast<int16_t>(turned % 24);
   return static_cast<wcoor>(steps) * static_cast<wcoor>(std::numbers::pi) / 12;
 }
 
