@@ -1,13 +1,17 @@
 # Front door of the kit. `make` builds build/bin/keldra and build/bin/voskar;
 # `make test` builds everything and runs every test (plus a sanitizer build);
 # `make demo` builds and runs the bundled examples; `make docs-frames` renders the
-# VOSKAR frames of docs/voskar.md again.
+# VOSKAR frames of docs/voskar.md again; `make install` puts the programs, manuals
+# and editor files under PREFIX (default /usr/local; DESTDIR is honoured), and
+# `make uninstall` removes them again.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all build test test-fast test-asan demo docs-frames bench fuzz deps clean
+.PHONY: all build test test-fast test-asan demo docs-frames bench fuzz deps clean install uninstall
 
 all: build
 
@@ -45,6 +49,12 @@ bench: deps build
 
 fuzz:
 	@tools/fuzz.sh
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall: $(BUILD)/CMakeCache.txt
+	@tools/uninstall.sh "$(BUILD)" "$(PREFIX)" "$(DESTDIR)"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
