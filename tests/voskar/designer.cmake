@@ -18,4 +18,6 @@ if(VOSKAR_HAVE_SDL)
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/designer/designer_window.sh $<TARGET_FILE:voskar>
             ${CMAKE_CURRENT_LIST_DIR}/golden/table.dat ${CMAKE_CURRENT_BINARY_DIR}/designer_window)
   set_tests_properties(voskar_designer_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240)
+else()
+  kit_skipped_test(voskar_designer_window "${KIT_NO_SDL_REASON}")
 endif()

@@ -75,8 +75,12 @@ TEST(ProgramFile, FailuresAreErrors) {
       {"a directory of that name", false, "Unable to open output file \"P.PRG\""},
       {"a device that is full", true, "Error writing to output file \"P.PRG\""},
   };
+  std::string notTried;
   for (const Case& c : cases) {
-    if (c.deviceFull && access("/dev/full", W_OK) != 0) continue;
+    if (c.deviceFull && access("/dev/full", W_OK) != 0) {
+      notTried += std::string(" ") + c.what;
+      continue;
+    }
     testing::ScratchDir dir;
     ASSERT_EQ(c.deviceFull ? symlink("/dev/full", "P.PRG") : mkdir("P.PRG", 0755), 0) << c.what;
     dir.Write("P.ASM", "LAYOUT $0801: main ENDL CODE main LDA #0 RTS ENDC\n");
@@ -84,6 +88,7 @@ TEST(ProgramFile, FailuresAreErrors) {
     EXPECT_EQ(dir.Read("out.txt"), std::string("\n\nERROR: ") + c.message + "\n") << c.what;
     EXPECT_EQ(dir.Read("console.txt"), "KELDRA: Now assembling P.ASM...\n") << c.what;
   }
+  if (!notTried.empty()) GTEST_SKIP() << "no writable /dev/full here, not tried:" << notTried;
 }
 
 }  // namespace
