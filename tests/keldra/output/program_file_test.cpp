@@ -12,8 +12,8 @@
 #include <regex>
 #include <string>
 
-#include "keldra/driver/context.h"
-#include "keldra/driver/statistics.h"
+#include "keldra/base/context.h"
+#include "keldra/output/statistics.h"
 #include "tests/keldra/support/capture.h"
 #include "tests/keldra/support/source_files.h"
 
