@@ -4,14 +4,19 @@
 # VOSKAR frames of docs/voskar.md again. `make windows` cross-builds the programs
 # for Windows into build-win/bin/*.exe, `make dist-windows` packs them with the
 # manuals and the examples into one zip, `make test-windows` runs them under wine.
+# `make install` puts the programs, manuals and editor files under PREFIX (default
+# /usr/local; DESTDIR is honoured), and `make uninstall` removes them again.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 WIN_BUILD  ?= build-win
 WIN_CXX    ?= x86_64-w64-mingw32-g++-posix
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all build test test-fast test-asan demo docs-frames bench fuzz deps clean windows dist-windows test-windows
+.PHONY: all build test test-fast test-asan demo docs-frames bench fuzz deps clean windows dist-windows test-windows \
+        install uninstall
 
 all: build
 
@@ -49,6 +54,12 @@ bench: deps build
 
 fuzz:
 	@tools/fuzz.sh
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall: $(BUILD)/CMakeCache.txt
+	@tools/uninstall.sh "$(BUILD)" "$(PREFIX)" "$(DESTDIR)"
 
 # Windows: the same tree through the mingw-w64 toolchain, without tests or benchmarks
 # (their suites fork and exec, and run on Linux only).
