@@ -9,14 +9,14 @@
 #include <cstring>
 #include <string>
 
-#include "voskar/designer.h"
-#include "voskar/diskdump.h"
+#include "voskar/designer/designer.h"
+#include "voskar/designer/display.h"
+#include "voskar/dump/table_dump.h"
 #include "voskar/platform/console.h"
 #include "voskar/platform/framebuffer.h"
 #include "voskar/platform/png_io.h"
 #include "voskar/platform/scripted_keys.h"
 #include "voskar/platform/sdl_window.h"
-#include "voskar/video_display.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "tests/maze/screens.h"
-#include "voskar/designer.h"
-#include "voskar/structs.h"
+#include "voskar/designer/designer.h"
+#include "voskar/maze/settings.h"
 
 namespace maze_test {
 namespace {

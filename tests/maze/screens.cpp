@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "voskar/designer/preview.h"
+#include "voskar/maze/face_buffer.h"
+#include "voskar/maze/settings.h"
 #include "voskar/platform/draw.h"
-#include "voskar/structs.h"
-#include "voskar/v64.h"
-#include "voskar/video.h"
-#include "voskar/video_display.h"
+#include "voskar/screen/c64_screen.h"
 
 namespace maze_test {
 

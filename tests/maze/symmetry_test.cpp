@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/maze/symmetry.h"
-#include "voskar/structs.h"
+#include "voskar/maze/map.h"
 
 namespace maze_test {
 namespace {

@@ -5,14 +5,16 @@
 
 #include <vector>
 
-#include "voskar/console.h"
-#include "voskar/designer.h"
+#include "voskar/designer/designer.h"
+#include "voskar/designer/display.h"
+#include "voskar/maze/console_hooks.h"
+#include "voskar/maze/records.h"
+#include "voskar/maze/settings.h"
 #include "voskar/platform/console.h"
 #include "voskar/platform/draw.h"
 #include "voskar/platform/framebuffer.h"
 #include "voskar/platform/text.h"
-#include "voskar/v64.h"
-#include "voskar/video_display.h"
+#include "voskar/screen/c64_screen.h"
 
 namespace voskar_test {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "voskar/structs.h"
+#include "voskar/maze/records.h"
 
 namespace voskar_test {
 

@@ -16,12 +16,15 @@
 #include <vector>
 
 #include "designer_fixture.h"
-#include "voskar/designer.h"
+#include "voskar/designer/designer.h"
+#include "voskar/designer/display.h"
+#include "voskar/designer/preview.h"
+#include "voskar/maze/face_buffer.h"
+#include "voskar/maze/settings.h"
 #include "voskar/platform/console.h"
 #include "voskar/platform/framebuffer.h"
 #include "voskar/platform/png_io.h"
 #include "voskar/platform/scripted_keys.h"
-#include "voskar/video_display.h"
 
 using voskar_test::CellArt;
 using voskar_test::DesignerTest;

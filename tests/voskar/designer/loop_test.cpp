@@ -1,0 +1,484 @@
+// The designer's loop: status lines, the key table, the settings files, discarded keys,
+// pausing, the dump key, and graphics start-up.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "designer_fixture.h"
+#include "voskar/designer/designer.h"
+#include "voskar/designer/display.h"
+#include "voskar/designer/preview.h"
+#include "voskar/maze/console_hooks.h"
+#include "voskar/maze/face_buffer.h"
+#include "voskar/maze/map.h"
+#include "voskar/maze/records.h"
+#include "voskar/maze/settings.h"
+#include "voskar/platform/console.h"
+#include "voskar/platform/draw.h"
+#include "voskar/platform/framebuffer.h"
+#include "voskar/platform/scripted_keys.h"
+
+using namespace voskar;
+using voskar_test::DesignerTest;
+using voskar_test::TextRow;
+
+namespace {
+
+namespace gfx = voskar::platform;
+
+struct Position {
+  int16_t FRot, FSmlX, FSmlY, mapx, mapy;
+  bool operator==(const Position&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Position& p) {
+  return out << "(FRot " << p.FRot << ", FSmlX " << p.FSmlX << ", FSmlY " << p.FSmlY << ", mapx "
+             << p.mapx << ", mapy " << p.mapy << ")";
+}
+
+Position Now() { return {FRot, FSmlX, FSmlY, mapx, mapy}; }
+
+void SetPosition(const Position& p) {
+  FRot = p.FRot;
+  FSmlX = p.FSmlX;
+  FSmlY = p.FSmlY;
+  mapx = p.mapx;
+  mapy = p.mapy;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Write(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST_F(DesignerTest, StatusLinesShowTheInitialSettings) {
+  PrintStatusLines();
+  EXPECT_EQ(TextRow(1), "(S[X],S[Y],[R]) = (1,-1,6) [S]cale: 100.0000  [V]iewAngle: 0.0000");
+  EXPECT_EQ(TextRow(2), "WallHeight: 10  GridSize: 10  Eye[Z]Loc: -12   PolyRou[n]ding: ON");
+  EXPECT_EQ(TextRow(3), "See[A]head: 87   Stretch Grid [W]/[H]:(82,72)  W[e]eding: YES");
+  EXPECT_EQ(TextRow(4), "[ijkl]MapX,Y=(2,1)  Poly[C]lipping: ON");
+  EXPECT_EQ(TextRow(5), "1-5=Load SHIFT+#=Save  \\=Dump   Wire[f]rame: OFF");
+}
+
+TEST_F(DesignerTest, StatusLinesFollowTheSettingsAndOverwriteEachOther) {
+  rounding = weeding = clipping = 0;
+  WireFrame = 1;
+  FSmlX = 0;
+  FRot = 23;
+  Scale = 70;
+  SeeAhead = -3;
+  PrintStatusLines();
+  rounding = weeding = clipping = 1;
+  WireFrame = 0;
+  PrintStatusLines();  // the shorter texts are padded so none of the longer ones shows through
+  rounding = weeding = clipping = 0;
+  WireFrame = 1;
+  PrintStatusLines();
+  EXPECT_EQ(TextRow(1), "(S[X],S[Y],[R]) = (-1,-1,23) [S]cale: 70.0000  [V]iewAngle: 0.0000");
+  EXPECT_EQ(TextRow(2), "WallHeight: 10  GridSize: 10  Eye[Z]Loc: -12   PolyRou[n]ding: OFF");
+  EXPECT_EQ(TextRow(3), "See[A]head: -3   Stretch Grid [W]/[H]:(82,72)  W[e]eding: NO");
+  EXPECT_EQ(TextRow(4), "[ijkl]MapX,Y=(2,1)  Poly[C]lipping: OFF");
+  EXPECT_EQ(TextRow(5), "1-5=Load SHIFT+#=Save  \\=Dump   Wire[f]rame: ON");
+}
+
+TEST_F(DesignerTest, PositionKeys) {
+  const struct {
+    const char* what;
+    Position before;
+    char key;
+    Position after;
+  } cases[] = {
+      {"i from the initial position", {6, 2, 0, 2, 1}, 'i', {6, 2, 1, 2, 1}},
+      {"i at heading 0 leaves the cell", {0, 2, 0, 2, 1}, 'i', {0, 0, 0, 3, 1}},
+      {"k steps back", {6, 2, 0, 2, 1}, 'k', {6, 2, 2, 2, 0}},
+      {"l at heading 6 steps along +x", {6, 1, 1, 0, 0}, 'l', {6, 2, 1, 0, 0}},
+      {"j at heading 0 steps along -y", {0, 1, 0, 0, 0}, 'j', {0, 1, 2, 0, -1}},
+      {"x wraps and keeps the cell", {6, 2, 0, 2, 1}, 'x', {6, 0, 0, 2, 1}},
+      {"X wraps and keeps the cell", {6, 0, 0, 2, 1}, 'X', {6, 2, 0, 2, 1}},
+      {"y wraps and keeps the cell", {6, 2, 2, 2, 1}, 'y', {6, 2, 0, 2, 1}},
+      {"Y", {6, 2, 1, 2, 1}, 'Y', {6, 2, 0, 2, 1}},
+      {"L wraps into the next cell", {6, 2, 0, 2, 1}, 'L', {6, 0, 0, 3, 1}},
+      {"L inside the cell", {6, 0, 0, 2, 1}, 'L', {6, 1, 0, 2, 1}},
+      {"J wraps into the cell before", {6, 0, 0, 2, 1}, 'J', {6, 2, 0, 1, 1}},
+      {"I wraps into the next cell", {6, 2, 2, 2, 1}, 'I', {6, 2, 0, 2, 2}},
+      {"K wraps into the cell before", {6, 2, 0, 2, 1}, 'K', {6, 2, 2, 2, 0}},
+      {"R at 0 wraps to 23", {0, 2, 0, 2, 1}, 'R', {23, 2, 0, 2, 1}},
+      {"r at 23 wraps to 0", {23, 2, 0, 2, 1}, 'r', {0, 2, 0, 2, 1}},
+      {"r", {6, 2, 0, 2, 1}, 'r', {7, 2, 0, 2, 1}},
+  };
+  for (const auto& c : cases) {
+    SetPosition(c.before);
+    EXPECT_TRUE(ApplyKey(c.key)) << c.what;
+    EXPECT_EQ(Now(), c.after) << c.what;
+  }
+}
+
+TEST_F(DesignerTest, SettingKeys) {
+  const struct {
+    char key;
+    int16_t* setting;
+    int16_t before, after;
+  } cases[] = {
+      {'c', &clipping, 1, 0},     {'c', &clipping, 0, 1},     {'n', &rounding, 1, 0},
+      {'e', &weeding, 1, 0},      {'f', &WireFrame, 0, 1},    {'p', &PauseAfterEach, 0, 1},
+      {' ', &ClearEachTime, 0, 1}, {'a', &SeeAhead, 87, 88},  {'A', &SeeAhead, 87, 86},
+      {'z', &EyeZLoc, -12, -11},  {'Z', &EyeZLoc, -12, -13},  {'w', &GridScalingW, 82, 83},
+      {'W', &GridScalingW, 1, 0}, {'h', &GridScalingH, 72, 73}, {'H', &GridScalingH, 0, -1},
+      {'A', &SeeAhead, -32768, 32767},
+  };
+  for (const auto& c : cases) {
+    *c.setting = c.before;
+    ApplyKey(c.key);
+    EXPECT_EQ(*c.setting, c.after) << "key " << c.key << " from " << c.before;
+  }
+  Scale = 100;
+  ApplyKey('s');
+  EXPECT_EQ(Scale, 130);
+  ApplyKey('S');
+  ApplyKey('S');
+  EXPECT_EQ(Scale, 70);
+}
+
+TEST_F(DesignerTest, TenVPressesNarrowTheViewAngleStillShownAsZero) {
+  for (int i = 0; i < 10; ++i) ApplyKey('v');
+  EXPECT_NEAR(static_cast<double>(ViewAngle), 1.3786e-7, 0.0001e-7);
+  PrintStatusLines();
+  EXPECT_EQ(TextRow(1), "(S[X],S[Y],[R]) = (1,-1,6) [S]cale: 100.0000  [V]iewAngle: 0.0000");
+  for (int i = 0; i < 10; ++i) ApplyKey('V');
+  EXPECT_NEAR(static_cast<double>(ViewAngle), 1e-8, 1e-20);
+}
+
+TEST_F(DesignerTest, EscLeavesAndOtherKeysChangeNothing) {
+  EXPECT_FALSE(ApplyKey(gfx::kKeyEsc));
+  for (int key : {int('\\'), int('q'), int('Q'), int('0'), int('6'), int('^'), 200, 0}) {
+    EXPECT_TRUE(ApplyKey(key)) << "key " << key;
+    EXPECT_EQ(Now(), (Position{6, 2, 0, 2, 1})) << "key " << key;
+  }
+  EXPECT_EQ(Scale, 100);
+  EXPECT_EQ(clipping + rounding + weeding + WireFrame + PauseAfterEach + ClearEachTime, 3);
+  EXPECT_FALSE(std::ifstream(Path("table.dat")).good()) << "the backslash does not dump";
+}
+
+TEST_F(DesignerTest, EnterClearsTheViewport) {
+  gfx::PutPixel(300, 200, 9);
+  ApplyKey(gfx::kKeyEnter);
+  for (int i = 0; i < gfx::kScreenPixels; ++i) ASSERT_EQ(gfx::ScreenPixels()[i], 0) << "pixel " << i;
+}
+
+TEST_F(DesignerTest, SaveThenLoadRestoresThePosition) {
+  SetPosition({11, 1, 2, -3, 4});
+  ApplyKey('@');
+  EXPECT_STREQ(ViewSaveFilename, "view2.sav");
+  EXPECT_EQ(Slurp(Path("view2.sav")), "11 1 2 -3 4\n");
+  SetPosition({0, 0, 0, 0, 0});
+  ApplyKey('2');
+  EXPECT_EQ(Now(), (Position{11, 1, 2, -3, 4}));
+  const char saves[] = "!@#$%";
+  for (int n = 0; n < 5; ++n) {
+    ResetSettings();
+    ApplyKey(saves[n]);
+    const std::string name = "view" + std::to_string(n + 1) + ".sav";
+    EXPECT_EQ(Slurp(Path(name)), "6 2 0 2 1\n") << name;
+  }
+}
+
+TEST_F(DesignerTest, LoadTakesTheValuesThereAreAsRead) {
+  const struct {
+    const char* what;
+    const char* text;  // nullptr: no file
+    Position after;
+  } cases[] = {
+      {"only 9", "9", {9, 2, 0, 2, 1}},
+      {"missing file", nullptr, {6, 2, 0, 2, 1}},
+      {"no range checks", "-30 7 -1 100 -100\n", {-30, 7, -1, 100, -100}},
+      {"line ends and blanks", "\r\n 1\r\n2\t 0 \n5\n6\n", {1, 2, 0, 5, 6}},
+      {"stops at what is not a number", "5 x 7 7 7", {5, 2, 0, 2, 1}},
+      {"a sign alone is not a number", "5 - 7", {5, 2, 0, 2, 1}},
+      {"digits run into letters", "12abc 3", {12, 2, 0, 2, 1}},
+      {"Ctrl-Z ends the text", "5 1\x1a 2 2 2", {5, 1, 0, 2, 1}},
+      {"16-bit values wrap", "70000 +3", {4464, 3, 0, 2, 1}},
+      {"empty file", "", {6, 2, 0, 2, 1}},
+  };
+  for (const auto& c : cases) {
+    ResetSettings();
+    std::remove(Path("view3.sav").c_str());
+    if (c.text) Write(Path("view3.sav"), c.text);
+    ApplyKey('3');
+    EXPECT_EQ(Now(), c.after) << c.what;
+  }
+}
+
+TEST_F(DesignerTest, SettingsFilesAreFoundWithoutRegardToCase) {
+  Write(Path("VIEW5.SAV"), "3 0 1 7 8\n");
+  ApplyKey('5');
+  EXPECT_EQ(Now(), (Position{3, 0, 1, 7, 8}));
+  ApplyKey('x');
+  ApplyKey('%');
+  EXPECT_EQ(Slurp(Path("VIEW5.SAV")), "3 1 1 7 8\n");
+  EXPECT_FALSE(std::filesystem::exists(Path("view5.sav"))) << "the save replaced VIEW5.SAV";
+}
+
+TEST_F(DesignerTest, SaveThatCannotCreateItsFileIsSilent) {
+  std::filesystem::create_directory(Path("view4.sav"));
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(ApplyKey('$'));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_TRUE(std::filesystem::is_directory(Path("view4.sav")));
+  EXPECT_STREQ(ViewSaveFilename, "view4.sav");
+  EXPECT_EQ(Now(), (Position{6, 2, 0, 2, 1}));
+}
+
+// A keyboard on which the user keeps typing while each view is drawn.
+struct Keyboard {
+  std::string script, waiting, typedWhileDrawing;
+  size_t next = 0;
+  int discards = 0;
+};
+Keyboard gKeyboard;
+
+void UseKeyboard(std::string script, std::string typedWhileDrawing) {
+  gKeyboard = Keyboard{std::move(script), "", std::move(typedWhileDrawing)};
+  gfx::UseConsoleBackend({
+      [] { return !gKeyboard.waiting.empty(); },
+      [] {
+        if (!gKeyboard.waiting.empty()) {
+          const int key = gKeyboard.waiting[0];
+          gKeyboard.waiting.erase(0, 1);
+          return key;
+        }
+        if (gKeyboard.next >= gKeyboard.script.size()) return gfx::kNoMoreKeys;
+        gKeyboard.waiting += gKeyboard.typedWhileDrawing;
+        return static_cast<int>(gKeyboard.script[gKeyboard.next++]);
+      },
+      [] {
+        gKeyboard.waiting.clear();
+        ++gKeyboard.discards;
+      },
+      [](int, int) {},
+      [] {},
+  });
+}
+
+TEST_F(DesignerTest, KeysTypedWhileAViewIsDrawnAreDiscarded) {
+  UseGraphicsDriver({[](std::string&) {
+                       UseKeyboard("ii", "rrr");
+                       return true;
+                     },
+                     [] {}});
+  EXPECT_EQ(RunDesigner(), 0);
+  EXPECT_EQ(Now(), (Position{6, 2, 2, 2, 1}));
+  EXPECT_EQ(gKeyboard.discards, 3);
+}
+
+// The walls the preview draws: polygons not weeded whose block the map holds.
+int WallsDrawn() {
+  int walls = 0;
+  for (uint16_t i = 0; i < PolyBufSize; ++i) {
+    const TC64Poly& p = PolyBuf[i];
+    walls += p.A != kWeeded && GetMap(int16_t(p.MapX + mapx), int16_t(p.MapY + mapy)) != 0;
+  }
+  return walls;
+}
+
+int FirstWall() {
+  for (uint16_t i = 0; i < PolyBufSize; ++i) {
+    const TC64Poly& p = PolyBuf[i];
+    if (p.A != kWeeded && GetMap(int16_t(p.MapX + mapx), int16_t(p.MapY + mapy)) != 0) return i;
+  }
+  return -1;
+}
+
+TEST_F(DesignerTest, PausingShowsEachWallAndEndsOnEsc) {
+  PauseAfterEach = 1;
+  gfx::UseScriptedKeys("\x1b");
+  EXPECT_FALSE(ShowC64View());
+  const int first = FirstWall();
+  ASSERT_GE(first, 0);
+  const TC64Poly& p = PolyBuf[first];
+  char expected[80];
+  std::snprintf(expected, sizeof expected, "#%d  A=%d W=%d X=%d C=%d Dir=%d", first, p.A, p.W, p.X,
+                p.C, p.Dir);
+  EXPECT_EQ(TextRow(1), expected);
+
+  const int walls = WallsDrawn();
+  ASSERT_GT(walls, 3);
+  gfx::UseScriptedKeys(std::string(walls, 'q'));
+  EXPECT_TRUE(ShowC64View()) << "one key per wall";
+  EXPECT_EQ(gfx::ScriptedKeysLeft(), 0u);
+
+  gfx::UseScriptedKeys("q q");
+  EXPECT_TRUE(ShowC64View()) << "space stops pausing for this picture";
+  EXPECT_EQ(gfx::ScriptedKeysLeft(), 1u);
+  EXPECT_EQ(PauseAfterEach, 1);
+
+  gfx::UseScriptedKeys("pq");
+  EXPECT_TRUE(ShowC64View()) << "p stops pausing";
+  EXPECT_EQ(PauseAfterEach, 0);
+  EXPECT_EQ(gfx::ScriptedKeysLeft(), 1u);
+}
+
+TEST_F(DesignerTest, PreviewMarksEveryFootButPaintsOnlyWallBlocks) {
+  // Seen from cell (2, 1): offset (-6, -5) is map (-4, -4), a wall of colour 2; offset (0, 0)
+  // is the open floor of the standing cell. A weeded polygon is neither marked nor painted.
+  const struct { int16_t A, X, MapX, MapY; } polygons[] = {
+      {3, 10, -6, -5}, {3, 20, 0, 0}, {63, 30, -6, -5}};
+  PolyBufSize = 0;
+  for (const auto& q : polygons) {
+    TC64Poly& p = PolyBuf[PolyBufSize++];
+    p = voskar_test::Poly(q.A, 0, 2, q.X, 1);
+    p.MapX = q.MapX;
+    p.MapY = q.MapY;
+    p.MapSide = 0;
+  }
+  EXPECT_TRUE(DrawPolyBuf());
+  EXPECT_EQ(voskar_test::RowArt(9, 33, 15), ".222" + std::string(7, '.') + "777" + std::string(11, '.'));
+  EXPECT_EQ(voskar_test::RowArt(9, 33, 12), ".222" + std::string(21, '.'));
+}
+
+TEST_F(DesignerTest, PauseLineBlanksPartOfTheFirstStatusLine) {
+  UseGraphicsDriver({[](std::string&) {
+                       gfx::UseScriptedKeys("p");
+                       return true;
+                     },
+                     [] {}});
+  EXPECT_EQ(RunDesigner(), 0);  // the keys run out at the first pause
+  gfx::LoadScreen(FinalFrame());
+  const TC64Poly& p = PolyBuf[FirstWall()];
+  char pause[80];
+  std::snprintf(pause, sizeof pause, "#%d  A=%d W=%d X=%d C=%d Dir=%d               ", FirstWall(), p.A,
+                p.W, p.X, p.C, p.Dir);
+  const std::string status = "(S[X],S[Y],[R]) = (1,-1,6) [S]cale: 100.0000  [V]iewAngle: 0.0000";
+  EXPECT_EQ(TextRow(1), pause + status.substr(std::string(pause).size()));
+}
+
+TEST_F(DesignerTest, SpaceClearsTheScreenBeforeEveryRedraw) {
+  // From See[A]head 100 to 99 the third status line gets one character shorter: printed over
+  // the old one, its last character stays unless the screen is cleared first.
+  const struct { const char* keys; const char* row3; } cases[] = {
+      {"A", "See[A]head: 99   Stretch Grid [W]/[H]:(82,72)  W[e]eding: YESS"},
+      {" A", "See[A]head: 99   Stretch Grid [W]/[H]:(82,72)  W[e]eding: YES"},
+      {"A\r", "See[A]head: 99   Stretch Grid [W]/[H]:(82,72)  W[e]eding: YES"},  // Enter: once
+  };
+  for (const auto& c : cases) {
+    static const char* keys;
+    keys = c.keys;
+    ResetSettings();
+    SeeAhead = 100;
+    ClearEachTime = 1;  // the loop starts with it off
+    ViewSaveFilename[4] = '3';
+    UseGraphicsDriver({[](std::string&) {
+                         gfx::UseScriptedKeys(keys);
+                         return true;
+                       },
+                       [] {}});
+    EXPECT_EQ(RunDesigner(), 0);
+    gfx::LoadScreen(FinalFrame());
+    EXPECT_EQ(TextRow(3), c.row3) << "keys \"" << c.keys << "\"";
+    EXPECT_STREQ(ViewSaveFilename, "viewX.sav");
+  }
+}
+
+TEST_F(DesignerTest, EscWhilePausedEndsTheProgram) {
+  UseGraphicsDriver({[](std::string&) {
+                       gfx::UseScriptedKeys("p\x1br");
+                       return true;
+                     },
+                     [] {}});
+  EXPECT_EQ(RunDesigner(), 0);
+  EXPECT_EQ(gfx::ScriptedKeysLeft(), 1u);
+  EXPECT_EQ(FRot, 6);
+}
+
+TEST_F(DesignerTest, DumpKeyWritesTheTablesAndWaitsForAKey) {
+  UseGraphicsDriver({[](std::string&) {
+                       gfx::UseScriptedKeys("");
+                       return true;
+                     },
+                     [] {}});
+  ASSERT_TRUE(GraphicsMode());
+  ApplyKey('~');
+  EXPECT_EQ(Slurp(Path("table.dat")), Slurp(std::string(KIT_TEST_DATA) + "/voskar/golden/table.dat"));
+  EXPECT_EQ(Now(), (Position{16, 2, 2, 2, 1}));
+  // The keys ran out at "Press a key...": that is the frame kept.
+  gfx::LoadScreen(FinalFrame());
+  int found = 0;
+  for (int row = 1; row <= 25; ++row) {
+    found += TextRow(row) == "Press a key...";
+    found += TextRow(row) == "Total table size = 3ef4";
+    found += TextRow(row) == "Writing view 29...  (540 bytes)";
+  }
+  EXPECT_EQ(found, 3);
+}
+
+TEST_F(DesignerTest, GraphicsModeOpensOnceAndPointsTheModelAtTheScreen) {
+  static int opens, closes;
+  opens = closes = 0;
+  UseGraphicsDriver({[](std::string&) { return ++opens > 0; }, [] { ++closes; }});
+  ASSERT_TRUE(GraphicsMode());
+  ASSERT_TRUE(GraphicsMode());
+  EXPECT_EQ(opens, 1);
+  EXPECT_EQ(CurrentMode, GRAPHICS_MODE);
+  console.GotoXY(3, 2);
+  ConsolePrintf("Hi %d", 5);
+  EXPECT_EQ(TextRow(2), "  Hi 5");
+  TextMode();
+  TextMode();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(CurrentMode, TEXT_MODE);
+}
+
+TEST_F(DesignerTest, GraphicsErrorIsReportedAndEndsWithStatus1) {
+  UseGraphicsDriver({[](std::string& error) {
+                       error = "no display";
+                       return false;
+                     },
+                     [] {}});
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunDesigner(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\n\nGraphics error: no display\n");
+  EXPECT_EQ(CurrentMode, TEXT_MODE);
+}
+
+TEST_F(DesignerTest, FullFaceBufferIsReportedOverTheStatusTextAndTheRestIsDrawn) {
+  ASSERT_TRUE(GraphicsMode());
+  SeeAhead = 120;  // 13 map cells each way: more faces than the buffer holds
+  PrintStatusLines();
+  EXPECT_TRUE(ShowC64View());
+  EXPECT_EQ(FaceBufSize, kMaxFaces);
+  EXPECT_EQ(TextRow(1), ">> Too many faces <<,-1,6) [S]cale: 100.0000  [V]iewAngle: 0.0000");
+  EXPECT_EQ(TextRow(3).substr(0, 16), "See[A]head: 120 ");
+  EXPECT_GT(WallsDrawn(), 0);
+  EXPECT_NE(voskar_test::CellArt().find_first_not_of(".7\n"), std::string::npos) << "walls are painted";
+}
+
+TEST_F(DesignerTest, KeysThatZeroTheGridOrMoveTheEyeStillDrawAView) {
+  const struct { const char* what; void (*set)(); } cases[] = {
+      {"GridScalingW 0", [] { GridScalingW = 0; }},
+      {"GridScalingH 0", [] { GridScalingH = 0; }},
+      {"both 0, weeding off", [] { GridScalingW = GridScalingH = weeding = 0; }},
+      {"eye on the standing point", [] { EyeZLoc = 0; }},
+      {"eye ahead, weeding off", [] { EyeZLoc = 20; weeding = 0; }},
+      {"negative scale", [] { Scale = -200; }},
+      {"huge scale, weeding off", [] { Scale = 30100; weeding = 0; WireFrame = 1; }},
+      {"no sight", [] { SeeAhead = -5; }},
+      {"narrow wedge", [] { ViewAngle = 1e30; }},
+  };
+  for (const auto& c : cases) {
+    ResetSettings();
+    c.set();
+    gfx::ResetGraphics();
+    EXPECT_TRUE(ShowC64View()) << c.what;
+  }
+}
+
+}  // namespace

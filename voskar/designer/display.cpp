@@ -1,0 +1,79 @@
+// Graphics start and stop: the driver, the model's console on the screen, the final frame.
+#include "voskar/designer/display.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "voskar/maze/console_hooks.h"
+#include "voskar/maze/settings.h"
+#include "voskar/platform/console.h"
+#include "voskar/platform/draw.h"
+#include "voskar/platform/framebuffer.h"
+#include "voskar/platform/text.h"
+
+namespace voskar {
+
+namespace {
+
+namespace gfx = voskar::platform;
+
+bool OpenHeadless(std::string&) {
+  gfx::UseNoConsole();
+  return true;
+}
+
+GraphicsDriver gDriver = {OpenHeadless, gfx::UseNoConsole};
+
+// The screen as it was shown when the keys ran out; empty until then.
+std::vector<uint8_t> gFinalFrame;
+
+// The model's texts, key waits, tone and clearing, on the graphics screen.
+ConsoleHooks ScreenConsole() {
+  return {
+      [](int16_t column, int16_t row) { gfx::GotoXY(column, row); },
+      [](const char* text) { gfx::PutText(text); },
+      [] { WaitForKey(); },
+      [](int16_t hertz, int16_t millis) { gfx::Tone(hertz, millis); },
+      [] { gfx::ClearViewport(); },
+  };
+}
+
+}  // namespace
+
+void UseGraphicsDriver(const GraphicsDriver& driver) { gDriver = driver; }
+
+bool GraphicsMode() {
+  if (CurrentMode != TEXT_MODE) return true;
+  gfx::ResetGraphics();
+  gFinalFrame.clear();
+  std::string error;
+  if (!gDriver.open(error)) {
+    std::printf("\n\nGraphics error: %s\n", error.c_str());
+    std::fflush(stdout);
+    return false;
+  }
+  console = ScreenConsole();
+  CurrentMode = GRAPHICS_MODE;
+  return true;
+}
+
+void TextMode() {
+  if (CurrentMode == TEXT_MODE) return;
+  gDriver.close();
+  console = BatchConsole();
+  CurrentMode = TEXT_MODE;
+}
+
+int WaitForKey() {
+  const int key = gfx::ReadKey();
+  if (key == gfx::kNoMoreKeys && gFinalFrame.empty()) {
+    gFinalFrame.assign(gfx::ScreenPixels(), gfx::ScreenPixels() + gfx::kScreenPixels);
+  }
+  return key;
+}
+
+const uint8_t* FinalFrame() {
+  return gFinalFrame.empty() ? gfx::ScreenPixels() : gFinalFrame.data();
+}
+
+}  // namespace voskar

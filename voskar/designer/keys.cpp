@@ -1,0 +1,97 @@
+// The key commands: one small action per key, looked up in a constant table.
+//
+// Keys are case-sensitive; nothing limits the values, so a setting may go to zero or below.
+#include <array>
+
+#include "voskar/designer/designer.h"
+#include "voskar/dump/table_dump.h"
+#include "voskar/maze/settings.h"
+#include "voskar/maze/walking.h"
+#include "voskar/platform/console.h"
+#include "voskar/platform/draw.h"
+
+namespace voskar {
+
+namespace {
+
+void Toggle(int16_t& setting) { setting = !setting; }
+
+void Add(int16_t& setting, int delta) { setting = static_cast<int16_t>(setting + delta); }
+
+// (value + step + period) mod period, as a 16-bit int.
+int16_t Wrapped(int16_t value, int step, int period) {
+  return static_cast<int16_t>((value + step + period) % period);
+}
+
+// I, K, L, J: a sub-square step that carries into the next cell when it wraps.
+void StepSubSquare(int16_t& sub, int16_t& cell, int step) {
+  sub = Wrapped(sub, step, 3);
+  if (step > 0 && sub == 0) Add(cell, 1);
+  if (step < 0 && sub == 2) Add(cell, -1);
+}
+
+struct KeyCommand {
+  char key;
+  void (*apply)();
+};
+
+constexpr std::array<KeyCommand, 44> kKeyCommands = {{
+    {platform::kKeyEnter, [] { platform::ClearViewport(); }},
+    {' ', [] { Toggle(ClearEachTime); }},
+    {'c', [] { Toggle(clipping); }},
+    {'n', [] { Toggle(rounding); }},
+    {'e', [] { Toggle(weeding); }},
+    {'f', [] { Toggle(WireFrame); }},
+    {'p', [] { Toggle(PauseAfterEach); }},
+    {'s', [] { Scale += 30; }},
+    {'S', [] { Scale -= 30; }},
+    {'v', [] { ViewAngle *= 1.3; }},
+    {'V', [] { ViewAngle /= 1.3; }},
+    {'a', [] { Add(SeeAhead, 1); }},
+    {'A', [] { Add(SeeAhead, -1); }},
+    {'z', [] { Add(EyeZLoc, 1); }},
+    {'Z', [] { Add(EyeZLoc, -1); }},
+    {'r', [] { FRot = Wrapped(FRot, 1, 24); }},
+    {'R', [] { FRot = Wrapped(FRot, -1, 24); }},
+    {'x', [] { FSmlX = Wrapped(FSmlX, 1, 3); }},
+    {'X', [] { FSmlX = Wrapped(FSmlX, -1, 3); }},
+    {'y', [] { FSmlY = Wrapped(FSmlY, 1, 3); }},
+    {'Y', [] { FSmlY = Wrapped(FSmlY, -1, 3); }},
+    {'w', [] { Add(GridScalingW, 1); }},
+    {'W', [] { Add(GridScalingW, -1); }},
+    {'h', [] { Add(GridScalingH, 1); }},
+    {'H', [] { Add(GridScalingH, -1); }},
+    {'I', [] { StepSubSquare(FSmlY, mapy, 1); }},
+    {'K', [] { StepSubSquare(FSmlY, mapy, -1); }},
+    {'L', [] { StepSubSquare(FSmlX, mapx, 1); }},
+    {'J', [] { StepSubSquare(FSmlX, mapx, -1); }},
+    {'i', [] { StepAlongHeading(1); }},
+    {'k', [] { StepAlongHeading(-1); }},
+    {'l', [] { StepAcrossHeading(1); }},
+    {'j', [] { StepAcrossHeading(-1); }},
+    {'1', [] { LoadView('1'); }},
+    {'2', [] { LoadView('2'); }},
+    {'3', [] { LoadView('3'); }},
+    {'4', [] { LoadView('4'); }},
+    {'5', [] { LoadView('5'); }},
+    // The shifted digits 1 to 5 of a US keyboard save to the file of that digit.
+    {'!', [] { SaveView('1'); }},
+    {'@', [] { SaveView('2'); }},
+    {'#', [] { SaveView('3'); }},
+    {'$', [] { SaveView('4'); }},
+    {'%', [] { SaveView('5'); }},
+    // The status line names the backslash, but the key that dumps is the tilde.
+    {'~', [] { DumpAll(); }},
+}};
+
+}  // namespace
+
+bool ApplyKey(int key) {
+  if (key == platform::kKeyEsc) return false;
+  for (const KeyCommand& command : kKeyCommands) {
+    if (command.key == key) command.apply();
+  }
+  return true;
+}
+
+}  // namespace voskar

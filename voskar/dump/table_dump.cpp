@@ -1,0 +1,111 @@
+// Writes the three face tables of each fixed view as KELDRA DATA source text.
+#include "voskar/dump/table_dump.h"
+
+#include <cstdarg>
+
+#include "voskar/files/dos_names.h"
+#include "voskar/maze/console_hooks.h"
+#include "voskar/maze/face_buffer.h"
+#include "voskar/maze/records.h"
+#include "voskar/maze/settings.h"
+
+namespace voskar {
+
+const std::array<DumpGroup, 4> kDumpGroups = {{
+    {1, 1, 3, 6},    // labels 0..3
+    {1, 2, 18, 23},  // labels 4..9
+    {1, 2, 0, 6},    // labels 10..16
+    {2, 2, 3, 15},   // labels 17..29
+}};
+
+namespace {
+
+// The game walks each table with an 8-bit index, two bytes per polygon:
+// a view may hold at most 126 polygons (count + 1 must stay below 128).
+constexpr int kPolygonLimit = 128;
+
+// The file is written without checks; a file that could not be opened is null.
+[[gnu::format(printf, 2, 3)]] void Emit(std::FILE* out, const char* format, ...) {
+  if (out == nullptr) return;
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(out, format, args);
+  va_end(args);
+}
+
+bool Written(const TC64Poly& p) { return p.A != kWeeded; }
+
+void EmitHeader(std::FILE* out, int16_t lbl, char table, const char* columns) {
+  Emit(out, "\nView%d%c:\n", lbl, table);
+  Emit(out, "; (SX,SY,R) = (%d,%d,%d)\n", FSmlX, FSmlY, FRot);
+  Emit(out, "%s\n", columns);
+}
+
+int EmitTableA(std::FILE* out, int16_t lbl) {
+  EmitHeader(out, lbl, 'A', ";-MapX MapY-------------------;");
+  int count = 0;
+  for (uint16_t i = 0; i < PolyBufSize; ++i) {
+    const TC64Poly& p = PolyBuf[i];
+    if (!Written(p)) continue;
+    Emit(out, "   %d  %d\n", p.MapX & 255, p.MapY & 255);
+    ++count;
+  }
+  return count;
+}
+
+void EmitTablesBC(std::FILE* out, int16_t lbl) {
+  EmitHeader(out, lbl, 'B', ";-   W ULX ----------------;");
+  for (uint16_t i = 0; i < PolyBufSize; ++i) {
+    const TC64Poly& p = PolyBuf[i];
+    if (Written(p)) Emit(out, "   %d %d\n", p.W & 127, p.X & 255);
+  }
+  EmitHeader(out, lbl, 'C', ";-   C*  A*  (*=MapSide) (*=Dir)------;");
+  for (uint16_t i = 0; i < PolyBufSize; ++i) {
+    const TC64Poly& p = PolyBuf[i];
+    if (!Written(p)) continue;
+    Emit(out, "   %d %d\n", ((p.C & 127) << 1) | (p.Dir & 1), ((p.A & 63) << 2) | (p.MapSide & 3));
+  }
+}
+
+}  // namespace
+
+uint16_t WriteViewTables(std::FILE* out, int16_t lbl) {
+  const int count = EmitTableA(out, lbl);
+  if (count + 1 >= kPolygonLimit) {
+    ConsolePrintf("Overflow! (%d bytes)", count * 6);
+    console.Tone(440, 1000);
+    return 0;
+  }
+  Emit(out, "   $80 ; END\n");
+  EmitTablesBC(out, lbl);
+  ConsolePrintf(" (%d bytes)", count * 6);
+  return static_cast<uint16_t>(count * 6);
+}
+
+uint16_t WriteView(std::FILE* out, int16_t lbl) {
+  ConsolePrintf("\nWriting view %d... ", lbl);
+  CreateFaceBuf();
+  return WriteViewTables(out, lbl);
+}
+
+void DumpAll() {
+  console.ClearViewport();
+  // An older TABLE.DAT, in whatever case, is the file replaced.
+  std::FILE* out = std::fopen(FindFileNoCase("table.dat").c_str(), "w");
+  int16_t label = 0;
+  uint32_t total = 0;
+  for (const DumpGroup& group : kDumpGroups) {
+    FSmlX = group.FSmlX;
+    FSmlY = group.FSmlY;
+    for (FRot = group.firstRot; FRot <= group.lastRot; ++FRot) {
+      total += WriteView(out, label);
+      ++label;
+    }
+  }
+  ConsolePrintf("\nTotal table size = %x\n\nPress a key...\n\n", static_cast<unsigned>(total & 0xFFFF));
+  console.WaitKey();
+  console.ClearViewport();
+  if (out != nullptr) std::fclose(out);
+}
+
+}  // namespace voskar

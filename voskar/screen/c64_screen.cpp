@@ -1,0 +1,96 @@
+// The emulated C64 screen: its frame and grid, one cell painted or read back, the pen.
+#include "voskar/screen/c64_screen.h"
+
+#include <algorithm>
+
+#include "voskar/maze/settings.h"
+#include "voskar/platform/draw.h"
+#include "voskar/platform/framebuffer.h"
+
+namespace voskar {
+
+namespace {
+
+namespace gfx = voskar::platform;
+
+// The emulated screen's upper-left pixel; a cell is 7 pixels wide and 9 tall.
+constexpr int kLeft = 180;
+constexpr int kTop = 89;
+constexpr int kCellWidth = 7;
+constexpr int kCellHeight = 9;
+
+bool OnC64Screen(int16_t x, int16_t y) { return x >= 0 && x < kC64Columns && y >= 0 && y < kC64Rows; }
+
+// Pixel positions are worked out in full int and brought back into the 16-bit range by
+// saturation, so a cell far off the screen never wraps round onto it.
+int16_t Saturate16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
+
+int BarLeft(int16_t x) { return kLeft + 1 + kCellWidth * x; }
+int BarTop(int16_t y) { return kTop + 1 + kCellHeight * y; }
+
+// A bar 6 x 8 pixels wholly off the 640 x 350 screen shows nothing.
+bool BarVisible(int left, int top) {
+  return left + 5 >= 0 && left < gfx::kScreenWidth && top + 7 >= 0 && top < gfx::kScreenHeight;
+}
+
+void DrawFrame() {
+  gfx::SetColor(15);
+  for (int16_t i = 0; i <= 4; ++i) {
+    gfx::Rectangle(int16_t(180 - i), int16_t(89 - i), int16_t(461 + i), int16_t(315 + i));
+  }
+}
+
+void BlackenCells() {
+  for (int16_t x = 0; x < kC64Columns; ++x) {
+    for (int16_t y = 0; y < kC64Rows; ++y) C64PutPixel(x, y, 0);
+  }
+}
+
+// The light grey lines mark the screen's middle column and the horizon.
+void DrawGrid() {
+  for (int i = 0; i <= kC64Columns; ++i) {
+    gfx::SetColor(i == 21 ? 7 : 8);
+    const int16_t x = int16_t(kLeft + kCellWidth * i);
+    gfx::Line(x, 89, x, 314);
+  }
+  for (int j = 0; j <= kC64Rows; ++j) {
+    gfx::SetColor(j == 13 ? 7 : 8);
+    const int16_t y = int16_t(kTop + kCellHeight * j);
+    gfx::Line(180, y, 460, y);
+  }
+  gfx::SetColor(8);
+}
+
+}  // namespace
+
+void C64ClearScr() {
+  DrawFrame();
+  BlackenCells();
+  DrawGrid();
+}
+
+void C64PutPixel(int16_t x, int16_t y, int16_t color) {
+  if (OnC64Screen(x, y)) {
+    gfx::SetFillStyle(gfx::FillStyle::kSolid, color);
+  } else {
+    gfx::SetFillPattern(checkerboard, color);
+  }
+  const int left = BarLeft(x), top = BarTop(y);
+  if (!BarVisible(left, top)) return;
+  gfx::Bar(int16_t(left), int16_t(top), int16_t(left + 5), int16_t(top + 7));
+}
+
+int16_t C64GetPixel(int16_t x, int16_t y) {
+  if (!OnC64Screen(x, y)) return 0;
+  return static_cast<int16_t>(gfx::GetPixel(int16_t(BarLeft(x)), int16_t(BarTop(y))));
+}
+
+void C64MoveTo(int16_t x, int16_t y) {
+  gfx::MoveTo(Saturate16(BarLeft(x) + 2), Saturate16(BarTop(y) + 3));
+}
+
+void C64LineTo(int16_t x, int16_t y) {
+  gfx::LineTo(Saturate16(BarLeft(x) + 2), Saturate16(BarTop(y) + 3));
+}
+
+}  // namespace voskar
