@@ -1,13 +1,22 @@
 # Front door of the kit. `make` builds build/bin/keldra and build/bin/voskar;
 # `make test` builds everything and runs every test (plus a sanitizer build);
 # `make demo` builds and runs the bundled examples; `make docs-frames` renders the
-# VOSKAR frames of docs/voskar.md again.
+# VOSKAR frames of docs/voskar.md again. `make windows` cross-builds the programs
+# for Windows into build-win/bin/*.exe, `make dist-windows` packs them with the
+# manuals and the examples into one zip, `make test-windows` runs them under wine.
+# `make install` puts the programs, manuals and editor files under PREFIX (default
+# /usr/local; DESTDIR is honoured), and `make uninstall` removes them again.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+WIN_BUILD  ?= build-win
+WIN_CXX    ?= x86_64-w64-mingw32-g++-posix
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all build test test-fast test-asan demo docs-frames bench fuzz deps clean
+.PHONY: all build test test-fast test-asan demo docs-frames bench fuzz deps clean windows dist-windows test-windows \
+        install uninstall
 
 all: build
 
@@ -46,5 +55,27 @@ bench: deps build
 fuzz:
 	@tools/fuzz.sh
 
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall: $(BUILD)/CMakeCache.txt
+	@tools/uninstall.sh "$(BUILD)" "$(PREFIX)" "$(DESTDIR)"
+
+# Windows: the same tree through the mingw-w64 toolchain, without tests or benchmarks
+# (their suites fork and exec, and run on Linux only).
+$(WIN_BUILD)/CMakeCache.txt:
+	@command -v $(WIN_CXX) >/dev/null || { echo "make windows: $(WIN_CXX) not found (tools/install-deps.sh installs g++-mingw-w64-x86-64-posix)"; exit 1; }
+	cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DKIT_TESTS=OFF -DKIT_BENCH=OFF $(CMAKE_ARGS)
+
+windows: $(WIN_BUILD)/CMakeCache.txt
+	cmake --build $(WIN_BUILD) -j $(JOBS)
+
+dist-windows: windows
+	@tools/windows/dist.sh $(WIN_BUILD)
+
+test-windows: windows build
+	@tools/windows/test.sh $(WIN_BUILD) $(BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WIN_BUILD)

@@ -1,7 +1,7 @@
 // Insertion, search and the hash of the symbol tree.
 #include "keldra/symbols/symbol_tree.h"
 
-#include "keldra/source/name_string.h"
+#include "keldra/base/name_string.h"
 
 namespace keldra {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "keldra/driver/diagnostics.h"
-#include "keldra/source/name_string.h"
+#include "keldra/base/diagnostics.h"
+#include "keldra/base/name_string.h"
 #include "keldra/symbols/path_index.h"
 #include "keldra/symbols/records.h"
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "maze_fixture.h"
 #include "voskar/maze/console_hooks.h"
@@ -126,6 +127,54 @@ TEST_F(ModelTest, SortPutsTallestFirstAndTiesRightmostFirst) {
   SortAndExpect({SizedFace(2, 0, 0), SizedFace(5, 0, 1), SizedFace(3, -4, 2), SizedFace(3, 6, 3),
                  SizedFace(3, 6, 4), SizedFace(3 + 1e-11L, 1, 5), SizedFace(3 + 1e-8L, -9, 6)},
                 {1, 6, 4, 3, 5, 2, 0});
+}
+
+// The exchange sort as first written: both keys recomputed at every comparison and the
+// whole records exchanged. The sort in use must give exactly its order.
+void ReferenceExchangeSort(std::vector<TFace>& faces) {
+  for (size_t i = 0; i < faces.size(); ++i) {
+    for (size_t j = i + 1; j < faces.size(); ++j) {
+      wcoor keyI = (faces[i].B() + faces[i].A()) / 2, keyJ = (faces[j].B() + faces[j].A()) / 2;
+      if (std::fabs(keyI - keyJ) < 1e-9) {
+        keyI = faces[i].leftx();
+        keyJ = faces[j].leftx();
+      }
+      if (keyJ > keyI) std::swap(faces[i], faces[j]);
+    }
+  }
+}
+
+// Sizes spread out, in clusters narrower than the 1e-9 window, in chains whose neighbours
+// are inside the window while the ends are not (the comparison is then not transitive),
+// and repeated exactly; left edges from a few values, so ties on both occur.
+TEST_F(ModelTest, SortGivesTheExchangeSortsOrderForClustersAndChains) {
+  struct Case {
+    const char* name;
+    wcoor (*size)(int n, uint32_t r);
+  } cases[] = {
+      {"spread", [](int n, uint32_t r) { return 1 + n * 0.37L + (r % 7) * 0.01L; }},
+      {"clusters", [](int, uint32_t r) { return 2 + (r % 5) + (r / 5 % 3) * 1e-11L; }},
+      {"chains", [](int n, uint32_t r) { return 3 + (n % 40) * 0.6e-9L + (r % 2) * 5; }},
+      {"repeats", [](int, uint32_t r) { return wcoor(1 + r % 4); }},
+  };
+  for (const Case& c : cases) {
+    for (int count : {2, 17, 150, 400}) {
+      uint32_t r = 12345;
+      std::vector<TFace> faces;
+      for (int n = 0; n < count; ++n) {
+        r = r * 1103515245u + 12345u;
+        const uint32_t bits = r >> 8;
+        faces.push_back(SizedFace(c.size(n, bits), static_cast<wcoor>(bits / 7 % 5), int16_t(n)));
+      }
+      FaceBufSize = 0;
+      for (const TFace& f : faces) FaceBuf[FaceBufSize++] = f;
+      SortFaceBuf();
+      ReferenceExchangeSort(faces);
+      for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(FaceBuf[i].MapX, faces[i].MapX) << c.name << ", " << count << " faces, position " << i;
+      }
+    }
+  }
 }
 
 TEST_F(ModelTest, InitialViewIsBuiltNearestFirst) {
