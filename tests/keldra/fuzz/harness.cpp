@@ -40,6 +40,7 @@ void FreeTable(SymbolTree& tree) {
   WalkSymbols<T>(tree, [&](T& record) { records.push_back(&record); });
   tree.root = nullptr;
   tree.paths.Clear();
+  tree.names.Clear();
   for (T* record : records) record->~T();
 }
 
