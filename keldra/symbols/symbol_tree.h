@@ -11,7 +11,7 @@
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/name_string.h"
 #include "keldra/symbols/path_index.h"
-#include "keldra/symbols/records.h"
+#include "keldra/base/records.h"
 
 namespace keldra {
 
