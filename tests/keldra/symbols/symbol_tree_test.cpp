@@ -36,6 +36,31 @@ TEST(SymbolTree, SequenceSeededWithZero) {
   for (uint16_t expected : {0, 346, 130, 10982, 1090}) EXPECT_EQ(sequence.Draw(), expected);
 }
 
+TEST(SymbolTree, SequenceSeededWithAName) {
+  BranchSequence main(SymbolHash("MAIN"));  // 0x5866
+  for (uint16_t expected : {5341, 2386, 14630, 31496}) EXPECT_EQ(main.Draw(), expected);
+  BranchSequence loop(SymbolHash("LOOP"));  // 0xD808
+  for (uint16_t expected : {15567, 1023, 6208, 19009}) EXPECT_EQ(loop.Draw(), expected);
+}
+
+// The branch at a record is bit 0 of (595 * drawn / 32768) XOR the record's hash.
+TEST(SymbolTree, BranchRuleFromWrittenValues) {
+  struct Case {
+    uint16_t hash, drawn;
+    int branch;
+  } cases[] = {
+      {0x0000, 0, 0},     {0x0000, 55, 0},     {0x0000, 56, 1},     // 595 * 56 / 32768 = 1
+      {0x0001, 0, 1},     {0x5866, 32767, 0},  {0x0002, 32767, 0},  // 594 at the top
+      {0xD808, 10982, 1}, {0x0061, 1090, 0},   {0x5867, 111, 1},   {0x5866, 111, 0},
+      {0x5866, 15567, 0},  // LOOP's first draw at MAIN: LOOP goes to child 0
+  };
+  for (const Case& c : cases) {
+    Symbol record;
+    record.hash = c.hash;
+    EXPECT_EQ(BranchAt(record, c.drawn), c.branch) << "hash " << c.hash << ", drawn " << c.drawn;
+  }
+}
+
 TEST(SymbolTree, ShapeAndWalkOrderOfFiveNames) {
   SymbolTree tree;
   for (const char* name : {"MAIN", "LOOP", "DRAW", "INIT", "SOUND"}) InsertSymbol(tree, Named(name));
