@@ -163,6 +163,32 @@ TEST(SymbolTree, NamesSharingAHashGiveThePlainTreeAndSearches) {
   }
 }
 
+// Names with a common ending of six characters all share one hash, so one path holds
+// every one of them. Searched between the inserts (as the name-in-use test does before
+// each), including names not there yet, in other cases and the empty name, a search
+// must return exactly the record the walk from the root meets first.
+TEST(SymbolTree, NamesWithACommonEndingAreFoundAsByTheWalkFromTheRoot) {
+  std::mt19937 random(5);
+  SymbolTree tree;
+  auto name = [&](unsigned n) {
+    std::string text = "n" + std::to_string(n) + "_sprite";
+    if (random() % 3 == 0) text[0] = 'N';
+    return text;
+  };
+  EXPECT_EQ(SymbolHash("draw_sprite"), SymbolHash("N17_SPRITE"));
+  for (int i = 0; i < 3000; ++i) {
+    for (int probe = 0; probe < 3; ++probe) {
+      std::string text = name(random() % 600);
+      ASSERT_EQ(FindSymbol(tree, text.c_str()), FindFromRoot(tree, text.c_str())) << text << " after " << i;
+    }
+    std::string text = i % 500 == 7 ? "" : name(random() % 400);
+    InsertSymbol(tree, Named(text.c_str()));
+  }
+  for (const char* text : {"", "sprite", "_sprite", "n0_sprite", "n399_SPRITE", "n400_sprite"}) {
+    EXPECT_EQ(FindSymbol(tree, text), FindFromRoot(tree, text)) << text;
+  }
+}
+
 TEST(SymbolTree, DistinctNamesStayShallow) {
   SymbolTree tree;
   for (int i = 0; i < 2000; ++i) InsertSymbol(tree, Named(("L" + std::to_string(i)).c_str()));
