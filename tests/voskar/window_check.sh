@@ -10,6 +10,9 @@
 #   --timeout SEC      how long each step and the program's exit may take (default: 20)
 #   --exit CODE        the exit status the program must end with (default: 0)
 #   --fitted           the window fills itself without whole scales (WindowOptions.integerScale off)
+#   --panel            the window has the C64 panel: each --expect FRAME.png also needs the
+#                      picture FRAME.c64.png as `--c64-png` writes it, and the panel's note is
+#                      the text of FRAME.note (none when there is no such file)
 # Steps, taken in order once the window is up:
 #   --expect FRAME     wait until the window shows FRAME, a 640 x 350 PNG as `--png` writes it
 #   --type TEXT        type the printable characters of TEXT
@@ -36,7 +39,7 @@ if [ -z "${WINDOW_CHECK_DISPLAY:-}" ]; then
     env WINDOW_CHECK_DISPLAY=1 "$0" "$@"
 fi
 
-title=VOSKAR shots="" compare="" timeout=20 want_exit=0 fitted="" steps=()
+title=VOSKAR shots="" compare="" timeout=20 want_exit=0 fitted="" panel="" steps=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --title) title=$2; shift 2 ;;
@@ -45,6 +48,7 @@ while [ $# -gt 0 ]; do
     --timeout) timeout=$2; shift 2 ;;
     --exit) want_exit=$2; shift 2 ;;
     --fitted) fitted=--fitted; shift ;;
+    --panel) panel=1; shift ;;
     --expect|--type|--key|--resize|--wait-file) [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
     --close) steps+=("$1" ""); shift ;;
     --) shift; break ;;
@@ -68,11 +72,15 @@ window=$(timeout "$timeout" xdotool search --sync --onlyvisible --name "^$title\
 
 shot=0
 expect_frame() {
-  local deadline=$((SECONDS + timeout)) verdict=""
+  local deadline=$((SECONDS + timeout)) verdict="" extra=()
+  if [ -n "$panel" ]; then
+    extra=(--c64 "${1%.png}.c64.png")
+    [ -e "${1%.png}.note" ] && extra+=(--note "$(cat "${1%.png}.note")")
+  fi
   while :; do
     shot=$((shot + 1))
     if import -window "$window" "$shots/shot-$shot.png" 2>/dev/null; then
-      verdict=$("$compare" "$1" "$shots/shot-$shot.png" $fitted) && return 0
+      verdict=$("$compare" "$1" "$shots/shot-$shot.png" $fitted "${extra[@]}") && return 0
     fi
     [ $SECONDS -lt $deadline ] || { show_output; fail "window never showed $1: $verdict (last: $shots/shot-$shot.png)"; }
     kill -0 "$pid" 2>/dev/null || { show_output; fail "program ended while waiting for $1"; }
