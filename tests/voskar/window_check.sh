@@ -20,6 +20,9 @@
 #   --resize WxH       resize the window
 #   --close            ask the window to close, as a window manager's close button does
 #                      (needs voskar-x11-close beside the comparer)
+#   --xdotool COMMAND  run `xdotool COMMAND WINDOW`: windowclose destroys the window, windowkill
+#                      cuts the program's connection to the X server
+#   --sleep SEC        let the program run on for SEC seconds (e.g. through a tone)
 #   --wait-file FILE   wait until FILE exists, then a second more: for a key that writes a file
 #                      but leaves the window as it was, so the next key is not typed ahead
 # A program that discards waiting keys before each read (as VOSKAR does) needs an --expect
@@ -49,7 +52,7 @@ while [ $# -gt 0 ]; do
     --exit) want_exit=$2; shift 2 ;;
     --fitted) fitted=--fitted; shift ;;
     --panel) panel=1; shift ;;
-    --expect|--type|--key|--resize|--wait-file) [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
+    --expect|--type|--key|--resize|--wait-file|--xdotool|--sleep) [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
     --close) steps+=("$1" ""); shift ;;
     --) shift; break ;;
     *) fail "unknown option $1" ;;
@@ -108,6 +111,8 @@ while [ $# -gt 0 ]; do
     --key) focus; xdotool key "$2" ;;
     --resize) xdotool windowsize "$window" "${2%x*}" "${2#*x}" ;;
     --wait-file) wait_file "$2" ;;
+    --xdotool) xdotool "$2" "$window" || fail "xdotool $2 failed" ;;
+    --sleep) sleep "$2" ;;
     --close) "$(dirname "$compare")/voskar-x11-close" "$window" || fail "could not send the close request" ;;
   esac
   shift 2

@@ -32,10 +32,14 @@ bool FinishWholeFile(WholeFile& file, std::string& error) {
     error = file.path + ": " + Reason(file.openError);
     return false;
   }
-  // A failed write leaves the stream's error flag set; the flush writes what is buffered.
+  // A failed write leaves the stream's error flag set, and its errno, which later successful
+  // calls leave alone; the flush writes what is still buffered.
+  const int earlierError = errno;
   errno = 0;
-  const bool written = std::fflush(file.out) == 0 && !std::ferror(file.out);
-  const int writeError = errno;
+  const bool flushed = std::fflush(file.out) == 0;
+  const int flushError = errno;
+  const bool written = flushed && !std::ferror(file.out);
+  const int writeError = !flushed ? flushError : earlierError;
   errno = 0;
   const bool closed = std::fclose(file.out) == 0;
   const int closeError = errno;
