@@ -5,8 +5,10 @@
 #
 # usage: diff-peers.sh peers|keldra KELDRA-GEN KELDRA WORKDIR [FIRST-LAST]
 # With FIRST-LAST, the seeds FIRST to LAST are run instead of the fixed cases, their sizes
-# cycling from 1 to 20,000 instructions (a long soak; only failing cases are kept).
-# Exit status: 0 all equal, 1 a difference or failure, 77 skipped (no peer installed).
+# cycling from 1 to 20,000 instructions, then every stress shape at its full count and at
+# half of it (a long soak; only failing cases are kept).
+# Exit status: 0 all equal, 1 a difference or failure, 77 skipped ("peers" mode with no peer
+# installed; "keldra" mode still compares KELDRA with keldra-gen's image then).
 set -u
 mode=$1 gen=$2 keldra=$3 work=$4 seeds=${5:-}
 absolute() { case $1 in /*) echo "$1" ;; *) echo "$PWD/$1" ;; esac; }
@@ -15,12 +17,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 golden=$root/tests/keldra/golden/peer_basics
 fixture=$root/bench/fixtures/peer_basics
 # seed:size pairs: tiny (all opcodes still present), small, several blocks, many blocks,
-# and the large program of the benchmark; then the stress shapes (shape:NAME).
-cases="5:1 1:200 2:700 3:1500 4:3000 6:6000 7:20000 shape:labels shape:blocks"
+# and the large program of the benchmark; then the stress shapes (shape:NAME at its full
+# count, shape:NAME:COUNT), the names sharing one hash at a tenth.
+cases="5:1 1:200 2:700 3:1500 4:3000 6:6000 7:20000 shape:labels shape:blocks
+       shape:hashlabels:2000 shape:hashaliases:1000 shape:temps shape:tinyblocks shape:layout"
 if [ -n "$seeds" ]; then
   sizes=(1 50 200 700 1500 3000 6000 20000)
   cases=""
   for ((s = ${seeds%-*}; s <= ${seeds#*-}; s++)); do cases="$cases $s:${sizes[$((s % ${#sizes[@]}))]}"; done
+  for shape in nearrefs:10000 labels:20000 hashlabels:20000 hashaliases:10000 temps:30000 table:7500 \
+               blocks:2000 tinyblocks:16000 layout:10000; do
+    cases="$cases shape:$shape shape:${shape%:*}:$((${shape#*:} / 2))"
+  done
 fi
 all_peers="64tass acme ca65"
 
@@ -86,7 +94,7 @@ present="" missing=""
 for p in $all_peers; do
   if have_peer "$p"; then present="$present $p"; else missing="$missing $p"; echo "$p not installed: skipped"; fi
 done
-if [ -z "$present" ]; then
+if [ -z "$present" ] && [ "$mode" != keldra ]; then
   echo "SKIPPED: none of 64tass, acme, ca65 is installed"
   exit 77
 fi
@@ -95,7 +103,10 @@ fi
 rm -rf "$work" && mkdir -p "$work" || exit 1
 for c in $cases; do
   if [ "${c%%:*}" = shape ]; then
-    what="shape ${c#*:}" dir=$work/${c#*:} options="--shape ${c#*:} --seed 1"
+    shape=${c#shape:} count=""
+    [ "${shape#*:}" != "$shape" ] && count=${shape#*:} shape=${shape%%:*}
+    what="shape $shape${count:+ count $count}" dir=$work/$shape${count:+_$count}
+    options="--shape $shape --seed 1${count:+ --count $count}"
   else
     what="seed ${c%%:*} size ${c##*:}" dir=$work/s${c%%:*}_${c##*:} options="--seed ${c%%:*} --size ${c##*:}"
   fi
@@ -112,8 +123,8 @@ cp "$fixture"/MAIN.* "$golden/MAIN.ASM" "$work/peer_basics/"
 compare_peers "$work/peer_basics/MAIN" "$golden/expect/MAIN.PRG" "golden peer_basics"
 [ "$mode" = keldra ] && run_keldra "$work/peer_basics" MAIN "$golden/expect/MAIN.PRG" "golden peer_basics"
 
-subjects="keldra-gen's image,$present"
-[ "$mode" = keldra ] && subjects="keldra,$present"
+subjects="keldra-gen's image,${present:- no peer}"
+[ "$mode" = keldra ] && subjects="keldra,${present:- no peer}"
 echo "compared:${subjects} on $(echo $cases | wc -w) generated programs and peer_basics"
 [ -n "$missing" ] && echo "not compared (not installed):$missing"
 [ $failures -eq 0 ] && { echo "all equal"; exit 0; }

@@ -73,7 +73,7 @@ void DefineLabelHere(Builder& b, int id) {
   s.need = Need::Either;
   s.value.hasTarget = true;
   s.value.target = Target{TargetKind::Label, static_cast<uint16_t>(b.index), static_cast<uint16_t>(id)};
-  s.keldra = MixCase(b.ctx.rng, LabelName(id)) + (Chance(b.ctx.rng, 10) ? " :" : ":");
+  s.keldra = MixCase(b.ctx.rng, KeldraLabelName(Current(b), id)) + (Chance(b.ctx.rng, 10) ? " :" : ":");
   Emit(b, std::move(s));
 }
 
@@ -131,7 +131,7 @@ std::string RefText(Builder& b, const Target& target) {
     int back = static_cast<int>(Current(b).tempOffset.size()) - target.index;
     return back <= 0 ? "+" : std::string(static_cast<size_t>(back), '-');
   }
-  std::string label = MixCase(b.ctx.rng, LabelName(target.index));
+  std::string label = MixCase(b.ctx.rng, KeldraLabelName(p.blocks[target.block], target.index));
   if (target.block == b.index && !Chance(b.ctx.rng, 5)) return label;
   return MixCase(b.ctx.rng, p.blocks[target.block].name) + "|" + label;
 }

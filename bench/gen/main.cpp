@@ -13,16 +13,21 @@
 namespace {
 
 constexpr const char kUsage[] =
-    "usage: keldra-gen --seed N --size N --out DIR [--name NAME] [--shape SHAPE]\n"
+    "usage: keldra-gen --seed N --size N --out DIR [--name NAME] [--shape SHAPE [--count N]]\n"
     "  writes DIR/NAME.ASM (KELDRA), NAME.64tass.s, NAME.acme.a, NAME.ca65.s with\n"
     "  NAME.ld65.cfg, and NAME.expect.prg (the bytes they must all assemble to).\n"
     "  --size is about the number of instructions (1 to 25000); NAME defaults to GEN.\n"
-    "  --shape writes a stress program of about 60 KB instead (--size is ignored):\n"
-    "    nearrefs  20000 numeric branches and 10000 references to one label\n"
-    "    labels    20000 distinct labels, each used by a JMP\n"
-    "    table     a DATA table of 60000 byte items\n"
-    "    blocks    2000 blocks listed in LAYOUT, each calling the next\n"
-    "  --stress is --shape nearrefs.\n";
+    "  --shape writes a stress program of up to about 60 KB instead (--size is ignored);\n"
+    "  --count sets how many of its units it has (default and largest in brackets):\n"
+    "    nearrefs     references to one label, two numeric branches each [10000]\n"
+    "    labels       distinct labels, each used by a JMP [20000]\n"
+    "    hashlabels   the same with names sharing one hash (lI_sprite) [20000]\n"
+    "    hashaliases  ALIASW names sharing one hash, each used by an LDA [10000]\n"
+    "    temps        temporary labels, each named by a branch [30000]\n"
+    "    table        DATA rows of eight one-byte items [7500]\n"
+    "    blocks       blocks listed in LAYOUT, each calling the next [2000]\n"
+    "    tinyblocks   blocks of one byte [16000]\n"
+    "    layout       blocks each at an address of its own in LAYOUT [10000]\n"    "  --stress is --shape nearrefs.\n";
 
 struct Options {
   uint64_t seed = 1;
@@ -30,6 +35,7 @@ struct Options {
   std::string out;
   std::string name = "GEN";
   std::string shape;  ///< empty for a random program
+  long count = -1;    ///< units of the shape; -1 for its default
 };
 
 int Usage(const char* problem) {
@@ -55,10 +61,12 @@ const char* ParseOptions(int argc, char** argv, Options& o) {
     else if (arg == "--out") o.out = value;
     else if (arg == "--name") o.name = value;
     else if (arg == "--shape") o.shape = value;
+    else if (arg == "--count") { if (!ParseNumber(value, 100000, n) || n < 1) return "bad --count"; o.count = n; }
     else return "unknown option";
   }
   if (o.out.empty()) return "--out is required";
   if (o.shape.empty() && o.size < 0) return "--size is required";
+  if (o.shape.empty() && o.count >= 0) return "--count needs --shape";
   return nullptr;
 }
 
@@ -92,7 +100,9 @@ int main(int argc, char** argv) {
   gen::Program p;
   std::string error;
   if (!o.shape.empty()) {
-    if (!gen::GenerateShape(o.shape, o.seed, p)) return Usage("unknown --shape");
+    int count = o.count < 0 ? gen::ShapeCount(o.shape) : static_cast<int>(o.count);
+    if (gen::ShapeCount(o.shape) == 0) return Usage("unknown --shape");
+    if (!gen::GenerateShape(o.shape, o.seed, count, p)) return Usage("--count is larger than the shape allows");
   } else if (!gen::GenerateProgram(o.seed, static_cast<int>(o.size), p, error)) {
     return Usage(error.c_str());
   }

@@ -17,6 +17,8 @@ int StmtSize(const Stmt& stmt) {
 
 std::string LabelName(int id) { return "l" + std::to_string(id); }
 
+std::string KeldraLabelName(const Block& block, int id) { return LabelName(id) + block.labelEnding; }
+
 std::string PeerName(const Program& program, const Target& target) {
   const std::string& block = program.blocks[target.block].name;
   switch (target.kind) {

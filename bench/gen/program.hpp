@@ -75,6 +75,7 @@ struct Block {
   std::vector<Stmt> stmts;
   std::vector<int> labelOffset;    ///< by label id; -1 while undefined
   std::vector<int> tempOffset;     ///< by temporary-label number
+  std::string labelEnding;         ///< appended to KELDRA's label names (a shared hash)
 };
 
 /// One entry of the LAYOUT section: an address to reach, or a block to append.
@@ -102,8 +103,11 @@ struct Program {
 /// Bytes a statement occupies.
 int StmtSize(const Stmt& stmt);
 
-/// KELDRA's label name for label id `id`.
+/// The generator's own name for label id `id`.
 std::string LabelName(int id);
+
+/// KELDRA's spelling of label id `id` of a block (before any change of case).
+std::string KeldraLabelName(const Block& block, int id);
 
 /// The peers' (globally unique) name for a target.
 std::string PeerName(const Program& program, const Target& target);

@@ -8,9 +8,6 @@ namespace gen {
 
 namespace {
 
-constexpr int kBranches = 20000;
-constexpr int kReferences = 10000;
-
 void NumericBranch(Builder& b, int op) {
   Stmt s;
   s.opcode = op;
@@ -34,12 +31,17 @@ void LabelByte(Builder& b, int op, bool high) {
 
 }  // namespace
 
-void GenerateStress(uint64_t seed, Program& p) {
+void GenerateStress(uint64_t seed, Program& p) { GenerateStress(seed, 10000, p); }
+
+void GenerateStress(uint64_t seed, int references, Program& p) {
   Rng rng = MakeRng(seed);
   GenContext ctx{p, rng, {}, {}, {}};
   p.seed = seed;
   p.start = 0x0801;
-  p.blocks.push_back(Block{"main", false, p.start, 0, {}, {}, {}, {}});
+  Block main;
+  main.name = "main";
+  main.address = p.start;
+  p.blocks.push_back(main);
   p.sourceOrder.push_back(0);
   p.layout.push_back(LayoutEntry{true, p.start, "$0801", 0});
   p.layout.push_back(LayoutEntry{false, 0, "", 0});
@@ -47,12 +49,11 @@ void GenerateStress(uint64_t seed, Program& p) {
   DefineLabelHere(b, NewLabel(b));
   int bne = FindOpcode("bne", Mode::Relative);
   int lda = FindOpcode("lda", Mode::Immediate), ldx = FindOpcode("ldx", Mode::Immediate);
-  for (int i = 0; i < kReferences; ++i) {
+  for (int i = 0; i < references; ++i) {
     NumericBranch(b, bne);
     NumericBranch(b, bne);
     LabelByte(b, i % 2 ? ldx : lda, i % 2 != 0);
   }
-  static_assert(kBranches == 2 * kReferences, "two branches per reference");
   p.end = static_cast<uint16_t>(p.start + p.blocks[0].size);
 }
 

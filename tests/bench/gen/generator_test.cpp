@@ -2,6 +2,7 @@
 // opcode is used, branches land exactly at -128 and +127, and the image resolves.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -108,9 +109,9 @@ TEST(Generator, LargeProgramHasAbout20000Instructions) {
 TEST(Generator, TooLargeASizeIsRefusedWithAMessage) {
   Program p;
   std::string error;
-  // Data-heavy seeds at the top size may not fit; either way there is no crash.
-  bool ok = GenerateProgram(3, 25000, p, error);
-  EXPECT_TRUE(ok || error.find("does not fit") != std::string::npos) << error;
+  // Seed 3 at 25,000 instructions runs past $FF00: refused, and the message says why.
+  EXPECT_FALSE(GenerateProgram(3, 25000, p, error));
+  EXPECT_NE(error.find("does not fit below $FF00"), std::string::npos) << error;
 }
 
 TEST(Stress, TwentyThousandBranchesAndTenThousandReferencesToOneLabel) {
@@ -130,23 +131,77 @@ TEST(Stress, TwentyThousandBranchesAndTenThousandReferencesToOneLabel) {
   EXPECT_LE(prg.size(), 65536u);
 }
 
-TEST(Stress, ShapesResolveToAbout60KBEach) {
+// Each shape at its default count and at half of it: blocks and bytes as the shape says,
+// and the image resolves (every label and temporary label defined, every branch in reach).
+TEST(Stress, ShapesResolveAtFullAndHalfCount) {
   struct Case {
     const char* shape;
-    size_t blocks;
-    size_t bytes;
-  } cases[] = {{"nearrefs", 1, 60000}, {"labels", 1, 60000}, {"table", 1, 60000}, {"blocks", 2000, 30000}};
+    size_t blocks;      // at the default count; one-block shapes stay at 1
+    size_t bytes;       // at the default count
+    size_t halfBytes;
+  } cases[] = {
+      {"nearrefs", 1, 60000, 30000},    {"labels", 1, 60000, 30000},   {"hashlabels", 1, 60000, 30000},
+      {"hashaliases", 1, 30000, 15000}, {"temps", 1, 60000, 30000},    {"table", 1, 60000, 30000},
+      {"blocks", 2000, 30000, 15000},   {"tinyblocks", 16000, 16000, 8000},
+      {"layout", 10000, 49998, 24998},  // the gap after the last block is not written
+  };
   for (const Case& c : cases) {
-    Program p;
-    ASSERT_TRUE(GenerateShape(c.shape, 1, p)) << c.shape;
-    std::vector<uint8_t> prg;
-    std::string error;
-    ASSERT_TRUE(BuildPrg(p, prg, error)) << c.shape << ": " << error;
-    EXPECT_EQ(p.blocks.size(), c.blocks) << c.shape;
-    EXPECT_EQ(prg.size(), 2 + c.bytes) << c.shape;
+    int full = ShapeCount(c.shape);
+    for (int count : {full, full / 2}) {
+      Program p;
+      ASSERT_TRUE(GenerateShape(c.shape, 1, count, p)) << c.shape << " " << count;
+      std::vector<uint8_t> prg;
+      std::string error;
+      ASSERT_TRUE(BuildPrg(p, prg, error)) << c.shape << " " << count << ": " << error;
+      size_t blocks = c.blocks == 1 ? 1 : c.blocks * count / full;
+      EXPECT_EQ(p.blocks.size(), blocks) << c.shape << " " << count;
+      EXPECT_EQ(prg.size(), 2 + (count == full ? c.bytes : c.halfBytes)) << c.shape << " " << count;
+    }
   }
+}
+
+TEST(Stress, UnknownShapesAndCountsOutOfRangeAreRefused) {
   Program p;
   EXPECT_FALSE(GenerateShape("nosuch", 1, p));
+  EXPECT_EQ(ShapeCount("nosuch"), 0);
+  EXPECT_FALSE(GenerateShape("labels", 1, 0, p));
+  EXPECT_FALSE(GenerateShape("labels", 1, ShapeCount("labels") + 1, p));
+}
+
+// KELDRA's name hash, folded to lower case: the first two characters, then shift by three
+// and add each further one. The shared-hash shapes must really share one.
+uint16_t NameHash(const std::string& name) {
+  if (name.empty()) return 0;
+  auto lower = [](char c) { return static_cast<uint16_t>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+  uint16_t h = lower(name[0]);
+  if (name.size() > 1) h = static_cast<uint16_t>(h | lower(name[1]) << 8);
+  for (size_t i = 2; i < name.size(); ++i) h = static_cast<uint16_t>((h << 3) ^ lower(name[i]));
+  return h;
+}
+
+// The words of the KELDRA source that name labels ("x:") or aliases ("ALIASW x = v").
+std::set<uint16_t> HashesOfNames(const std::string& source, bool aliases) {
+  std::set<uint16_t> hashes;
+  size_t at = 0;
+  while ((at = source.find(aliases ? " = " : ":", at)) != std::string::npos) {
+    size_t end = at > 0 && source[at - 1] == ' ' ? at - 1 : at, begin = end;  // "x :" as well
+    while (begin > 0 && source[begin - 1] != ' ' && source[begin - 1] != '\n') --begin;
+    std::string name = source.substr(begin, end - begin);
+    if (!name.empty() && std::isalpha(static_cast<unsigned char>(name[0]))) hashes.insert(NameHash(name));
+    ++at;
+  }
+  return hashes;
+}
+
+TEST(Stress, SharedHashShapesGiveEveryNameOneHash) {
+  Program labels, hashLabels, hashAliases;
+  ASSERT_TRUE(GenerateShape("labels", 1, 2000, labels));
+  ASSERT_TRUE(GenerateShape("hashlabels", 1, 2000, hashLabels));
+  ASSERT_TRUE(GenerateShape("hashaliases", 1, 2000, hashAliases));
+  EXPECT_GT(HashesOfNames(WriteKeldra(labels), false).size(), 1000u);
+  EXPECT_EQ(HashesOfNames(WriteKeldra(hashLabels), false).size(), 1u);
+  EXPECT_EQ(HashesOfNames(WriteKeldra(hashAliases), true).size(), 1u);
+  EXPECT_EQ(NameHash("draw_sprite"), NameHash("MOVE_SPRITE"));
 }
 
 }  // namespace
