@@ -7,6 +7,9 @@
 //                                   when they run out, and writes the final frame to FILE
 //   voskar --png FILE               the initial view, written to FILE
 //   voskar --dump                   table.dat for the 30 fixed views, reported on stdout
+//   voskar --map FILE ...           any of the above on the maze in FILE, from its start
+//   voskar [--map FILE] --write-map OUT | --write-map-lib OUT
+//                                   the maze as a map file, or as the maze game's MAP.LIB
 //   voskar --help                   usage and the keys
 #include <csignal>
 #include <cstdio>
@@ -17,6 +20,7 @@
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
 #include "voskar/dump/table_dump.h"
+#include "voskar/map_options.h"
 #include "voskar/platform/console.h"
 #include "voskar/platform/framebuffer.h"
 #include "voskar/platform/png_io.h"
@@ -29,7 +33,9 @@ namespace {
 namespace gfx = voskar::platform;
 
 constexpr const char* kUsage =
-    "usage: voskar [--classic] | --keys KEYS [--png FILE] [--c64-png FILE] | --dump | --help\n"
+    "usage: voskar [--map FILE] [--classic | --keys KEYS [--png FILE] [--c64-png FILE] | --dump]\n"
+    "       voskar [--map FILE] [--write-map OUT] [--write-map-lib OUT]\n"
+    "       voskar --help\n"
     "  (none)          the designer in a window, with the C64's view of the screen beside it\n"
     "  --classic       the window with the designer's screen alone\n"
     "  --keys KEYS     run without a window, typing KEYS (\\e Esc, \\n Enter, \\\\ backslash, \\xHH)\n"
@@ -39,6 +45,9 @@ constexpr const char* kUsage =
     "                  the 40 x 25 cells at PAL proportions in the C64's colours\n"
     "  --dump          write table.dat for the 30 fixed views into the current directory;\n"
     "                  status 1 when it cannot be written completely\n"
+    "  --map FILE      use the maze in the map file FILE and start at its start\n"
+    "  --write-map OUT      write the maze (built-in, or --map's) as a map file\n"
+    "  --write-map-lib OUT  write the maze as MAP.LIB for the maze game (examples/maze)\n"
     "  -h, --help      this text and the keys\n";
 
 struct Options {
@@ -50,6 +59,7 @@ struct Options {
   std::string keys;  // already parsed into key codes
   std::string png;
   std::string c64Png;
+  voskar::MapOptions maps;
 };
 
 std::string gScriptKeys;
@@ -87,18 +97,28 @@ bool TakeOption(int argc, char** argv, int& i, Options& options) {
   return false;
 }
 
+// --dump, --classic, a scripted run and the map writers each stand alone, but for --map.
 bool ParseOptions(int argc, char** argv, Options& options) {
   if (argc == 2) {
     const std::string only = argv[1];
-    options.dump = only == "--dump";
     options.help = only == "--help" || only == "-h";
-    options.classic = only == "--classic";
-    if (options.dump || options.help || options.classic) return true;
+    if (options.help) return true;
   }
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--dump") == 0 && !options.dump) {
+      options.dump = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "--classic") == 0 && !options.classic) {
+      options.classic = true;
+      continue;
+    }
+    if (voskar::TakeMapOption(argc, argv, i, options.maps)) continue;
     if (!TakeOption(argc, argv, i, options)) return false;
   }
-  return true;
+  const int actions =
+      options.dump + voskar::WritesMapFilesOnly(options.maps) + options.scripted + options.classic;
+  return actions <= 1;
 }
 
 bool WritePictures(const Options& options) {
@@ -152,6 +172,8 @@ int main(int argc, char** argv) {
     std::fputs(voskar::KeyList(), stdout);
     return 0;
   }
+  if (!voskar::LoadMapOption(options.maps)) return 1;
+  if (voskar::WritesMapFilesOnly(options.maps)) return voskar::WriteMapFiles(options.maps);
   if (options.dump) return RunDump();
   if (options.scripted) return RunScripted(options);
   gClassic = options.classic;
