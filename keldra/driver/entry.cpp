@@ -62,7 +62,6 @@ void ReadSwitches(int argc, char** argv, AssemblyContext& context) {
       StopWithBanner();
     }
   }
-  SetNoWarnings(context.noWarnings != 0);
 }
 
 void CheckFirstArgument(int argc, char** argv) {
@@ -113,7 +112,7 @@ uint32_t ReadSource(const AssemblyContext& context) {
 
 int RunKeldra(int argc, char** argv) {
   WallTime startTime = Now();
-  uint64_t initialFreeMemory = FreeMemory();
+  uint64_t initialFreeMemory = InitialFreeMemory();
   InstallInterruptHandler();
   KeepRunningWhenWritesFail();
   AssemblyContext& context = Context();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 
+#include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/file_lookup.h"
 #include "keldra/lex/char_class.h"
@@ -19,8 +20,12 @@ constexpr uint16_t kMaxRawText = 65000;
 
 // File names outlive their files: tokens, fixups and near jumps keep them
 // for messages long after the file is closed.
+struct KeptNames : RunPart {
+  std::deque<std::string> names;
+};
+
 const char* KeepName(const char* name) {
-  static std::deque<std::string> names;
+  std::deque<std::string>& names = Context().parts.Get<KeptNames>().names;
   names.emplace_back(name);
   return names.back().c_str();
 }
