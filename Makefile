@@ -29,19 +29,27 @@ build: $(BUILD)/CMakeCache.txt
 deps:
 	@tools/install-deps.sh
 
+# Every ctest run leaves its results in RESULTS.xml, from which tools/check-skips.sh lists
+# the skipped tests; under CI (CI=true) a skipped test fails the run.
+RESULTS    = ctest-results.xml
+CTEST      = ctest --output-on-failure -j $(JOBS) --output-junit $(RESULTS)
+
 test: deps build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(CTEST)
+	@tools/check-skips.sh $(BUILD)/$(RESULTS)
 	$(MAKE) --no-print-directory test-asan
 
 test-fast: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(CTEST)
+	@tools/check-skips.sh $(BUILD)/$(RESULTS)
 
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DKIT_SANITIZE=ON -DKIT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
 
 test-asan: $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -LE nosan
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 $(CTEST) -LE nosan
+	@tools/check-skips.sh $(ASAN_BUILD)/$(RESULTS)
 
 demo: build
 	@tools/demo.sh $(BUILD)

@@ -5,6 +5,9 @@
 //                                   when they run out, and writes the final frame to FILE
 //   voskar --png FILE               the initial view, written to FILE
 //   voskar --dump                   table.dat for the 30 fixed views, reported on stdout
+//   voskar --map FILE ...           any of the above on the maze in FILE, from its start
+//   voskar [--map FILE] --write-map OUT | --write-map-lib OUT
+//                                   the maze as a map file, or as the maze game's MAP.LIB
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +15,7 @@
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
 #include "voskar/dump/table_dump.h"
+#include "voskar/map_options.h"
 #include "voskar/platform/console.h"
 #include "voskar/platform/framebuffer.h"
 #include "voskar/platform/png_io.h"
@@ -23,12 +27,16 @@ namespace {
 namespace gfx = voskar::platform;
 
 constexpr const char* kUsage =
-    "usage: voskar [--keys KEYS] [--png FILE] | --dump\n"
+    "usage: voskar [--map FILE] [--keys KEYS] [--png FILE] | --dump\n"
+    "       voskar [--map FILE] [--write-map OUT] [--write-map-lib OUT]\n"
     "  (none)       the designer in a window\n"
     "  --keys KEYS  run without a window, typing KEYS (\\e Esc, \\n Enter, \\\\ backslash, \\xHH)\n"
     "  --png FILE   without a window, write the final frame as a 640 x 350 PNG\n"
     "               (alone: the initial view)\n"
-    "  --dump       write table.dat for the 30 fixed views into the current directory\n";
+    "  --dump       write table.dat for the 30 fixed views into the current directory\n"
+    "  --map FILE   use the maze in the map file FILE and start at its start\n"
+    "  --write-map OUT      write the maze (built-in, or --map's) as a map file\n"
+    "  --write-map-lib OUT  write the maze as MAP.LIB for the maze game (examples/maze)\n";
 
 struct Options {
   bool dump = false;
@@ -36,6 +44,7 @@ struct Options {
   bool keysGiven = false;
   std::string keys;  // already parsed into key codes
   std::string png;
+  voskar::MapOptions maps;
 };
 
 std::string gScriptKeys;
@@ -63,15 +72,18 @@ bool TakeOption(int argc, char** argv, int& i, Options& options) {
   return false;
 }
 
+// --dump and the map writers each stand alone, but for --map.
 bool ParseOptions(int argc, char** argv, Options& options) {
-  if (argc == 2 && std::strcmp(argv[1], "--dump") == 0) {
-    options.dump = true;
-    return true;
-  }
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--dump") == 0 && !options.dump) {
+      options.dump = true;
+      continue;
+    }
+    if (voskar::TakeMapOption(argc, argv, i, options.maps)) continue;
     if (!TakeOption(argc, argv, i, options)) return false;
   }
-  return true;
+  const int actions = options.dump + voskar::WritesMapFilesOnly(options.maps) + options.scripted;
+  return actions <= 1;
 }
 
 int RunScripted(const Options& options) {
@@ -96,6 +108,8 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 1;
   }
+  if (!voskar::LoadMapOption(options.maps)) return 1;
+  if (voskar::WritesMapFilesOnly(options.maps)) return voskar::WriteMapFiles(options.maps);
   if (options.dump) {
     voskar::DumpAll();
     std::fflush(stdout);

@@ -7,15 +7,16 @@ namespace keldra {
 struct Symbol;
 
 /// The first record of one hash, with the state of the branch sequence on
-/// arrival at it.
+/// arrival at it; and whether records of other names have joined its path.
 struct HashPath {
   Symbol* first;
   uint32_t firstState;
+  bool mixed = false;
 };
 
 /// Hash to HashPath, by open addressing over a table that doubles when half
 /// full. Every table of the run has one, so an empty index allocates nothing;
-/// the slots live in the record arena (ReleaseAllRecords frees them).
+/// the slots live in the run's record arena and go with it.
 class PathIndex {
  public:
   /// The path of the hash, or nullptr when no record has it.
@@ -26,7 +27,7 @@ class PathIndex {
   void Clear();
 
  private:
-  struct Slot {  // 16 bytes
+  struct Slot {  // 24 bytes
     HashPath path;
     uint16_t hash;
     bool used;

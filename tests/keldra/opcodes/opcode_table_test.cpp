@@ -97,6 +97,40 @@ TEST(Opcodes, TableHoldsTheDocumentedSetOnly) {
   EXPECT_EQ(OperandBytes(ParamNear), 1);
 }
 
+// Entries written from the 6510's instruction set, not read back from the table:
+// a few opcodes of every addressing mode, and gaps that hold no instruction.
+TEST(Opcodes, LiteralEntriesInEveryMode) {
+  struct Case {
+    uint8_t opcode;
+    const char* mnemonic;
+    ParamType type;
+  } cases[] = {
+      {0x00, "brk", ParamNone},      {0xEA, "nop", ParamNone},      {0x60, "rts", ParamNone},
+      {0x0A, "asl", ParamNone},      {0x6A, "ror", ParamNone},      {0x9A, "txs", ParamNone},
+      {0xA9, "lda", ParamImmediate}, {0xA2, "ldx", ParamImmediate}, {0xC0, "cpy", ParamImmediate},
+      {0x69, "adc", ParamImmediate}, {0xA5, "lda", ParamZeroPage},  {0x86, "stx", ParamZeroPage},
+      {0x24, "bit", ParamZeroPage},  {0xE6, "inc", ParamZeroPage},  {0xB5, "lda", ParamZeroPageX},
+      {0x94, "sty", ParamZeroPageX}, {0x16, "asl", ParamZeroPageX}, {0xF5, "sbc", ParamZeroPageX},
+      {0xB6, "ldx", ParamZeroPageY}, {0x96, "stx", ParamZeroPageY}, {0xAD, "lda", ParamAbsolute},
+      {0x4C, "jmp", ParamAbsolute},  {0x20, "jsr", ParamAbsolute},  {0x2C, "bit", ParamAbsolute},
+      {0x8C, "sty", ParamAbsolute},  {0xBD, "lda", ParamAbsoluteX}, {0x9D, "sta", ParamAbsoluteX},
+      {0xBC, "ldy", ParamAbsoluteX}, {0xDE, "dec", ParamAbsoluteX}, {0xB9, "lda", ParamAbsoluteY},
+      {0xBE, "ldx", ParamAbsoluteY}, {0x99, "sta", ParamAbsoluteY}, {0xA1, "lda", ParamIndirectX},
+      {0x81, "sta", ParamIndirectX}, {0xC1, "cmp", ParamIndirectX}, {0xB1, "lda", ParamIndirectY},
+      {0x91, "sta", ParamIndirectY}, {0x51, "eor", ParamIndirectY}, {0x6C, "jmp", ParamIndirect},
+      {0x10, "bpl", ParamNear},      {0x30, "bmi", ParamNear},      {0x50, "bvc", ParamNear},
+      {0x70, "bvs", ParamNear},      {0x90, "bcc", ParamNear},      {0xB0, "bcs", ParamNear},
+      {0xD0, "bne", ParamNear},      {0xF0, "beq", ParamNear},      {0x02, "???", ParamNone},
+      {0x80, "???", ParamNone},      {0x89, "???", ParamNone},      {0x9E, "???", ParamNone},
+      {0xFF, "???", ParamNone},
+  };
+  for (const Case& c : cases) {
+    const OpcodeEntry& entry = OpcodeTable[c.opcode];
+    EXPECT_STREQ(MnemonicTable[entry.mnemonic], c.mnemonic) << "opcode " << int(c.opcode);
+    EXPECT_EQ(entry.type, c.type) << "opcode " << int(c.opcode);
+  }
+}
+
 TEST(Opcodes, ParamTypeText) {
   EXPECT_STREQ(ParamTypeText(ParamImmediate), "#$00");
   EXPECT_STREQ(ParamTypeText(ParamNear), "$0000");

@@ -1,14 +1,20 @@
 // The program file: its name and bytes, an older file of that name replaced
-// exactly (its own bytes never mixed in), and a file that can't be written.
+// exactly (its own bytes never mixed in), and a file that can't be written;
+// then the statistics printed after it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <regex>
 #include <string>
 
+#include "keldra/base/context.h"
+#include "keldra/output/statistics.h"
+#include "tests/keldra/support/capture.h"
 #include "tests/keldra/support/source_files.h"
 
 namespace keldra {
@@ -75,14 +81,55 @@ TEST(ProgramFile, FailuresAreErrors) {
       {"a directory of that name", false, "Unable to open output file \"P.PRG\""},
       {"a device that is full", true, "Error writing to output file \"P.PRG\""},
   };
+  std::string notTried;
   for (const Case& c : cases) {
-    if (c.deviceFull && access("/dev/full", W_OK) != 0) continue;
+    if (c.deviceFull && access("/dev/full", W_OK) != 0) {
+      notTried += std::string(" ") + c.what;
+      continue;
+    }
     testing::ScratchDir dir;
     ASSERT_EQ(c.deviceFull ? symlink("/dev/full", "P.PRG") : mkdir("P.PRG", 0755), 0) << c.what;
     dir.Write("P.ASM", "LAYOUT $0801: main ENDL CODE main LDA #0 RTS ENDC\n");
     EXPECT_EQ(WEXITSTATUS(Assemble("P.ASM /Q")), 1) << c.what;
     EXPECT_EQ(dir.Read("out.txt"), std::string("\n\nERROR: ") + c.message + "\n") << c.what;
     EXPECT_EQ(dir.Read("console.txt"), "KELDRA: Now assembling P.ASM...\n") << c.what;
+  }
+  if (!notTried.empty()) GTEST_SKIP() << "no writable /dev/full here, not tried:" << notTried;
+}
+
+// The output size in disk blocks of 254 data bytes is bytes / 254 + 1, so 254
+// bytes already count two; the time has two decimals and the percentage one.
+TEST(Statistics, FiguresAndDiskBlocks) {
+  struct Case {
+    uint16_t bytesUsed;
+    uint16_t noLoadAddress;
+    const char* ending;  // the load address and output size lines
+  } cases[] = {
+      {0, 0, "Load Addr:      $C000\nOutput size:    $0000 bytes (1 block)\n"},
+      {253, 0, "Load Addr:      $C000\nOutput size:    $00FD bytes (1 block)\n"},
+      {254, 0, "Load Addr:      $C000\nOutput size:    $00FE bytes (2 blocks)\n"},
+      {255, 0, "Load Addr:      $C000\nOutput size:    $00FF bytes (2 blocks)\n"},
+      {507, 0, "Load Addr:      $C000\nOutput size:    $01FB bytes (2 blocks)\n"},
+      {508, 0, "Load Addr:      $C000\nOutput size:    $01FC bytes (3 blocks)\n"},
+      {0xFFFF, 0, "Load Addr:      $C000\nOutput size:    $FFFF bytes (259 blocks)\n"},
+      {3, 1, "Load Addr:      $C000 (Not stored in file)\nOutput size:    $0003 bytes (1 block)\n"},
+  };
+  for (const Case& c : cases) {
+    testing::Captured run = testing::RunCaptured([&c] {
+      Context().loadAddress = 0xC000;
+      Context().noLoadAddress = c.noLoadAddress;
+      Context().blockBytesUsed = c.bytesUsed;
+      WallTime start = Now();
+      start.seconds -= 100;
+      PrintStatistics(start, 0, 7);
+    });
+    static const std::regex head(
+        "\nInput size:     7 lines\nAssemble time:  100\\.[0-9]{2} seconds\n"
+        "Initial Memory: 0 bytes\nMemory used:    0 bytes \\(0\\.0%\\)\n");
+    const size_t ending = std::min(run.out.find("Load Addr:"), run.out.size());
+    EXPECT_EQ(run.status, 0) << c.bytesUsed;
+    EXPECT_TRUE(std::regex_match(run.out.substr(0, ending), head)) << c.bytesUsed << " bytes:\n" << run.out;
+    EXPECT_EQ(run.out.substr(ending), c.ending) << c.bytesUsed << " bytes";
   }
 }
 

@@ -63,10 +63,10 @@ TEST_F(ModelTest, OneVisibleCornerIsEnoughForAllCandidateSides) {
   EXPECT_EQ(farthest, 9);
 }
 
-TEST_F(ModelTest, FrontSideTieIsSettledByTheDoublePi) {
+TEST_F(ModelTest, NearTieOfFrontSidesIsDecidedByTheDoublePi) {
   // Standing at (1, 2) with heading 21, two corners of block (1, 1) lie at the
-  // same depth, so its sides 2 and 3 tie in exact arithmetic. The heading angle
-  // built on the double pi makes side 3 the taller by far more than rounding
+  // same depth, so its sides 2 and 3 would tie in exact arithmetic. The heading
+  // angle built on the double pi makes side 3 the taller by far more than rounding
   // noise; this decides a polygon of view 7 in table.dat.
   FSmlX = 1;
   FSmlY = 2;
@@ -75,6 +75,32 @@ TEST_F(ModelTest, FrontSideTieIsSettledByTheDoublePi) {
   CalcCube(1, 1);
   ASSERT_EQ(FaceBufSize, 1);
   EXPECT_EQ(FaceBuf[0].MapSide, 3);
+}
+
+TEST_F(ModelTest, FrontSideTieKeepsTheLowerSideNumber) {
+  // With the eye at floor level (EyeZLoc = 0, twelve presses of `z`) and heading 3
+  // from (1, 1), one floor corner of each block lies at the eye's depth. The two
+  // sides meeting there project to the same huge height, an exact tie of A() + B():
+  // block (-5, 5) ties sides 0 and 1, block (-5, 6) sides 0 and 3. Side 0 (MapSide 2)
+  // stays the front; a front taken at the later side would give MapSide 1 and 3.
+  const struct {
+    int16_t mapY;
+    std::vector<int16_t> mapSides;  // stored: front, then previous or next
+  } cases[] = {
+      {5, {2}},
+      {6, {2, 1}},
+  };
+  EyeZLoc = 0;
+  FSmlX = 1;
+  FSmlY = 1;
+  FRot = 3;
+  for (const auto& c : cases) {
+    FaceBufSize = 0;
+    CalcCube(-5, c.mapY);
+    std::vector<int16_t> stored;
+    for (uint16_t i = 0; i < FaceBufSize; ++i) stored.push_back(FaceBuf[i].MapSide);
+    EXPECT_EQ(stored, c.mapSides) << "block (-5, " << c.mapY << ")";
+  }
 }
 
 TEST_F(ModelTest, FullFaceBufferReportsEveryDroppedFace) {
@@ -255,6 +281,9 @@ TEST_F(ModelTest, WeedingForDrawing) {
   } cases[] = {
       {"plain", Poly(10, 4, 5, 20, 1), false},
       {"A = 128", Poly(128, 0, 5, 20, 1), true},
+      // A = 130 whose column 0 is 30 tall, one end on the screen: only A >= 128 drops it.
+      {"A = 130 alone", Poly(130, 100, 5, -5, 1), true},
+      {"A = 127 alone", Poly(127, 100, 5, -5, 1), false},
       {"A = 39 is the tallest allowed", Poly(39, 0, 5, 20, 1), false},
       {"largest column 40", Poly(40, 0, 5, 20, 1), true},
       {"largest column negative", Poly(5, 20, 10, -5, 1), true},
@@ -263,6 +292,7 @@ TEST_F(ModelTest, WeedingForDrawing) {
       {"spans the whole screen", Poly(10, 0, 60, -10, 1), true},
       {"W = 79", Poly(10, 0, 79, 0, 1), false},
       {"W = 80", Poly(10, 0, 80, 0, 1), true},
+      {"W = 81", Poly(10, 0, 81, 0, 1), true},
       {"negative C", Poly(10, -2, 3, 20, 1), true},
       {"negative W", Poly(10, 0, -1, 20, 1), true},
   };
