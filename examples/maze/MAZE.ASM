@@ -4,10 +4,12 @@
    in one of 24 headings (15 degrees apart). Every frame the renderer takes
    the wall polygons of the matching view from VOSKAR's tables, turns and
    mirrors them onto the player's actual heading, and draws them nearest
-   first as columns of reversed spaces in the colour of their map block.
+   first as columns of reversed spaces in the C64 colour of their map block.
 
-   Assemble:  keldra maze            (needs TABLES.LIB, VOSKAR's table.dat
-                                      wrapped in "DATA views ... ENDD")
+   Assemble:  keldra maze            (needs MAP.LIB from "voskar
+                                      --write-map-lib" and TABLES.LIB,
+                                      VOSKAR's table.dat wrapped in
+                                      "DATA views ... ENDD": build.sh)
    Run:       LOAD"MAZE",8,1 then RUN (or SYS 2064)
    Keys:      I or CRSR UP     step forward     K or CRSR DOWN  step back
               J or CRSR LEFT   turn left        L or CRSR RIGHT turn right
