@@ -27,8 +27,8 @@
 LAYOUT
   $0801: basic                          ; the BASIC line 10 SYS2064
   $0810: main setup start_position
-         walk step_to cell_value bump calm steps
-         at_exit show_exit settle exit_text powers
+         walk walk_key walk_keys step_to cell_value bump calm steps
+         at_exit show_exit exit_text powers
          render clear_screen wall_pass heights
          prepare_floors paint_floor floor_pass decode_all mask_pointer
          capture_floor
@@ -85,7 +85,6 @@ ALIASW sid_voice1   = $D400             ; frequency, pulse, control, envelope
 ALIASW sid_control  = $D404             ; waveform and gate of voice 1
 ALIASW sid_volume   = $D418
 ALIASW getin        = $FFE4             ; KERNAL: A = next key, 0 when none
-ALIASB key_count    = $C6               ; KERNAL: keys in its buffer (read only)
 CONSTB blank        = $20               ; screen code of an empty cell
 CONSTB solid        = $A0               ; reversed space: a painted cell
 CONSTB bump_colour  = 2                 ; the border of a refused step (red)
@@ -150,9 +149,10 @@ key:    JSR walk
         JSR at_exit
         BNE frame
         JSR show_exit
-        JSR settle
-&       JSR getin
+&       JSR getin                       ; a key, but not one that walks
         BEQ -
+        JSR walk_key
+        BCS -
         JMP again
 ENDC
 
