@@ -27,10 +27,10 @@ constexpr uint32_t kChunk = 0x4000;
   ReportFile("Error writing to output file \"", name);
 }
 
-void PrintSuccessLine(const AsmString& name) {
+void PrintSuccessLine(const AsmString& name, bool quiet) {
   Flush(Channel::Stdout);
   std::string text = "\n";
-  if (Context().quiet) text += "        ";  // under "Now" of "KELDRA: Now assembling"
+  if (quiet) text += "        ";  // under "Now" of "KELDRA: Now assembling"
   text += std::string("File successfully assembled; ") + name.c_str() + " written to disk.\n";
   Write(Channel::Console, text.data(), text.size());
   Flush(Channel::Console);
@@ -41,8 +41,8 @@ void PrintSuccessLine(const AsmString& name) {
 // An existing file is written over and then cut to its new length rather than
 // emptied first: emptying a file makes ext4 write it back to disk when it is
 // closed, which took longer than all the rest of a run.
-void WriteProgramFile() {
-  AssemblyContext& context = Context();
+void WriteProgramFile(const PlacedProgram& program) {
+  const AssemblyContext& context = program.context;
   AsmString name(context.sourceName);
   name.StripExtension();
   name += ".PRG";
@@ -60,7 +60,7 @@ void WriteProgramFile() {
   }
   if (!CutFileHere(file)) ReportWriteFailure(file, name);
   if (!CloseFile(file)) ReportFile("Error writing to output file \"", name);
-  PrintSuccessLine(name);
+  PrintSuccessLine(name, context.quiet != 0);
 }
 
 }  // namespace keldra

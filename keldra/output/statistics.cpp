@@ -22,10 +22,13 @@ double Seconds(WallTime time) { return static_cast<double>(time.seconds) + time.
 
 }  // namespace
 
-void PrintStatistics(WallTime startTime, uint64_t initialFreeMemory, uint32_t inputLines) {
-  const AssemblyContext& context = Context();
-  std::string text = "\nInput size:     " + std::to_string(inputLines) + " lines";
-  text += "\nAssemble time:  " + Format("%.2f", Seconds(Now()) - Seconds(startTime)) + " seconds";
+void PrintStatistics(const PlacedProgram& program) {
+  const AssemblyContext& context = program.context;
+  const RunFigures& figures = program.figures;
+  uint64_t initialFreeMemory = figures.initialFreeMemory;
+  Flush(Channel::Stdout);
+  std::string text = "\nInput size:     " + std::to_string(figures.inputLines) + " lines";
+  text += "\nAssemble time:  " + Format("%.2f", Seconds(Now()) - Seconds(figures.startTime)) + " seconds";
   text += "\nInitial Memory: " + std::to_string(initialFreeMemory) + " bytes";
   uint64_t freeNow = FreeMemory();
   uint64_t used = initialFreeMemory > freeNow ? initialFreeMemory - freeNow : 0;
