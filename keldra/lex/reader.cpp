@@ -133,16 +133,18 @@ void SkipLineComment(SourceState& state) {
 }
 
 // The next character with line comments (";" to the line end) and block
-// comments (";-" to "-;") removed.
-int SkipComments(SourceState& state, bool* skipped = nullptr) {
+// comments (";-" to "-;") removed. A line comment takes its line feed with
+// it, so *lineEnded tells the tokenizer that a line end stood there; a block
+// comment removes nothing but itself and leaves a word around it whole.
+int SkipComments(SourceState& state, bool* lineEnded = nullptr) {
   for (;;) {
     int ch = FetchChar(state);
     if (ch != ';') return ch;
-    if (skipped != nullptr) *skipped = true;
     if (LookAtByte(*state.current) == '-') {
       SkipBlockComment(state);
     } else {
       SkipLineComment(state);
+      if (lineEnded != nullptr) *lineEnded = true;
     }
   }
 }
@@ -195,17 +197,17 @@ int ReadChar(SourceState& state) {
 int PeekWithComment(SourceState& state) {
   GuardNoPendingToken(state);
   if (state.charPending && state.pendingChar != ';') return state.pendingChar;
-  bool skipped = false;
+  bool lineEnded = false;
   if (state.charPending) {
     PushBackPending(state);
-    state.pendingChar = static_cast<int16_t>(SkipComments(state, &skipped));
+    state.pendingChar = static_cast<int16_t>(SkipComments(state, &lineEnded));
   } else if (SourceFile* file = ReadableInPlace(state); file != nullptr && PlainByteNext(*file)) {
     state.pendingChar = static_cast<int16_t>(TakeByte(*file));
   } else {
-    state.pendingChar = static_cast<int16_t>(SkipComments(state, &skipped));
+    state.pendingChar = static_cast<int16_t>(SkipComments(state, &lineEnded));
   }
   state.charPending = state.pendingChar != kEndOfInput;
-  state.commentBeforePending = skipped;
+  state.lineEndBeforePending = lineEnded;
   return state.pendingChar;
 }
 
@@ -221,7 +223,7 @@ int ReadRawChar(SourceState& state) {
 int PeekRawChar(SourceState& state) {
   GuardNoPendingToken(state);
   if (state.charPending) return state.pendingChar;
-  state.commentBeforePending = false;
+  state.lineEndBeforePending = false;
   state.pendingChar = static_cast<int16_t>(FetchChar(state));
   state.charPending = state.pendingChar != kEndOfInput;
   return state.pendingChar;
