@@ -96,12 +96,11 @@ int RunKeldraLabels(int argc, char** argv) {
   PlaceBlocks(context.sourceName);
   ResolveFixups();
   ResolveNearJumps();
-  AsmString base(context.sourceName);
-  base.StripExtension();
-  AsmString labelName = base + ".LBL";
-  uint32_t lines = WriteLabelFile(labelName);
-  if (options.map) PrintBlockMap();
-  if (options.deps) PrintDependencies(base + ".PRG");
+  PlacedProgram program = ThePlacedProgram(RunFigures{});
+  uint32_t lines = WriteLabelFile(program);
+  if (options.map) PrintBlockMap(program);
+  if (options.deps) PrintDependencies(program);
+  AsmString labelName = BesideSource(program, ".LBL");
   PrintSuccessLine(labelName, lines);
   Flush(Channel::Stdout);
   return 0;

@@ -16,12 +16,13 @@
 #include "keldra/base/replace_file.h"
 #include "keldra/lex/literals.h"
 #include "keldra/lex/reader.h"
-#include "keldra/link/placement.h"
 
 namespace keldra {
 namespace {
 
-uint16_t AddressOf(uint32_t imageOffset) { return static_cast<uint16_t>(Context().loadAddress + imageOffset); }
+uint16_t AddressOf(const PlacedProgram& program, uint32_t imageOffset) {
+  return static_cast<uint16_t>(program.context.loadAddress + imageOffset);
+}
 
 // "al 00C000 .name\n": the 24-bit address field of ld65's VICE labels.
 void AddLabelLine(std::string& out, uint16_t address, const std::string& name) {
@@ -67,11 +68,19 @@ std::string ForMake(const std::string& name) {
 
 }  // namespace
 
-uint32_t WriteLabelFile(const AsmString& name) {
+AsmString BesideSource(const PlacedProgram& program, const char* extension) {
+  AsmString name(program.context.sourceName);
+  name.StripExtension();
+  name += extension;
+  return name;
+}
+
+uint32_t WriteLabelFile(const PlacedProgram& program) {
+  AsmString name = BesideSource(program, ".LBL");
   std::string out;
   uint32_t lines = 0;
-  for (const Block* block : PlacementList()) {
-    uint16_t start = AddressOf(block->imageOffset);
+  for (const Block* block : program.placed) {
+    uint16_t start = AddressOf(program, block->imageOffset);
     AddLabelLine(out, start, block->name.c_str());
     ++lines;
     for (const Label* label : NamedLabels(*block)) {
@@ -91,24 +100,24 @@ uint32_t WriteLabelFile(const AsmString& name) {
   return lines;
 }
 
-void PrintBlockMap() {
+void PrintBlockMap(const PlacedProgram& program) {
   std::string out = "block                                   start  end    size  file\n";
-  for (const Block* block : PlacementList()) {
+  for (const Block* block : program.placed) {
     std::string row = block->name.c_str();
     row.resize(std::max<size_t>(row.size() + 1, 40), ' ');
     out += row + "$";
-    WriteHexWord(out, AddressOf(block->imageOffset));
+    WriteHexWord(out, AddressOf(program, block->imageOffset));
     out += "  $";
     // The last byte's address; an empty block ends where it starts.
-    WriteHexWord(out, AddressOf(block->imageOffset + (block->size > 0 ? block->size - 1u : 0u)));
+    WriteHexWord(out, AddressOf(program, block->imageOffset + (block->size > 0 ? block->size - 1u : 0u)));
     std::string size = std::to_string(block->size);
     out += std::string(size.size() < 6 ? 6 - size.size() : 1, ' ') + size + "  " + block->fileName + "\n";
   }
   Write(Channel::Stdout, out.data(), out.size());
 }
 
-void PrintDependencies(const AsmString& programName) {
-  std::string out = ForMake(ResolveOutputPath(programName.c_str())) + ":";
+void PrintDependencies(const PlacedProgram& program) {
+  std::string out = ForMake(ResolveOutputPath(BesideSource(program, ".PRG").c_str())) + ":";
   std::vector<std::string> seen;
   for (const std::string& name : FilesRead()) {
     std::string path = ResolveInputPath(name.c_str());

@@ -66,7 +66,7 @@ std::map<std::string, ListedBlock> ReadListing(const std::string& listing) {
     if (std::regex_match(line, m, head)) {
       current = &blocks[m[2]];
       current->code = m[1] == "CODE";
-      size = std::stoul(m[3]);
+      size = static_cast<uint32_t>(std::stoul(m[3]));
     } else if (current != nullptr && std::regex_match(line, m, row)) {
       uint16_t address = static_cast<uint16_t>(std::stoul(m[1], nullptr, 16));
       if (current->rows.empty()) current->start = address;
