@@ -41,10 +41,10 @@ bool WriteProgram(FileHandle file, const AssemblyContext& context) {
   return true;
 }
 
-void PrintSuccessLine(const AsmString& name) {
+void PrintSuccessLine(const AsmString& name, bool quiet) {
   Flush(Channel::Stdout);
   std::string text = "\n";
-  if (Context().quiet) text += "        ";  // under "Now" of "KELDRA: Now assembling"
+  if (quiet) text += "        ";  // under "Now" of "KELDRA: Now assembling"
   text += std::string("File successfully assembled; ") + name.c_str() + " written to disk.\n";
   Write(Channel::Console, text.data(), text.size());
   Flush(Channel::Console);
@@ -55,8 +55,8 @@ void PrintSuccessLine(const AsmString& name) {
 // The program goes to a new file that replaces NAME.PRG only when it is
 // complete: a failed write, a full disk, Ctrl-C or a second run writing the
 // same name at once never leaves a file that is part new and part old.
-void WriteProgramFile() {
-  AssemblyContext& context = Context();
+void WriteProgramFile(const PlacedProgram& program) {
+  const AssemblyContext& context = program.context;
   AsmString name(context.sourceName);
   name.StripExtension();
   name += ".PRG";
@@ -65,7 +65,7 @@ void WriteProgramFile() {
   if (!StartReplacement(path.c_str(), file)) ReportFile("Unable to open output file \"", name);
   if (!WriteProgram(file.handle, context)) ReportWriteFailure(file, name);
   if (!FinishReplacement(file)) ReportFile("Error writing to output file \"", name);
-  PrintSuccessLine(name);
+  PrintSuccessLine(name, context.quiet != 0);
 }
 
 }  // namespace keldra
