@@ -246,6 +246,11 @@ void PrepareC64(Machine& machine) {
   SetWord(m, 0x0318, 0xFE47);       // NMI
   m[kKeyCount] = 0;
   m[kKeyBufferSize] = 10;
+  m[0x00C5] = m[0x00CB] = 64;  // no key down
+  m[0x028D] = 0;               // no SHIFT
+  m[0xDC00] = 0x7F;            // the keyboard's column 7 selected, where the STOP key is
+  m[0xDC02] = 0xFF;            // port A drives the columns
+  m[0xDC03] = 0x00;            // port B reads the rows
   m[kJiffyClock] = m[kJiffyClock + 1] = m[kJiffyClock + 2] = 0;
   ResetIo(machine.io, machine.cpu.cycles);
   machine.cpu.a = machine.cpu.x = machine.cpu.y = 0;

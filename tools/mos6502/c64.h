@@ -101,8 +101,8 @@ SysResult FindSysAddress(const Memory& memory, uint16_t basicStart = kBasicStart
 
 /// Sets up the state BASIC leaves before a SYS: a cleared light-blue-on-blue screen, the
 /// VIC and CIA defaults, the processor port ($01 = $37: BASIC, KERNAL and I/O banked in, which
-/// the traps need), the interrupt vectors of page 3, an empty keyboard buffer and a jiffy
-/// clock at 0, and registers zero; nothing else in memory changes. The chips are reset: no
+/// the traps need), the interrupt vectors of page 3, an empty keyboard buffer, no key down
+/// and a jiffy clock at 0, and registers zero; nothing else in memory changes. The chips are reset: no
 /// interrupt runs until the program or StartSystemInterrupt starts one.
 void PrepareC64(Machine& machine);
 
