@@ -104,6 +104,28 @@ void Chrout(Machine& machine) {
   ReturnFromTrap(machine.cpu);
 }
 
+// RDTIM, SETTIM, UDTIM and SCNKEY: the jiffy clock and the keyboard scan; A, X, Y and the
+// flags as the KERNAL leaves them.
+void ClockOrKeyboard(Machine& machine) {
+  Cpu& cpu = machine.cpu;
+  Memory& m = cpu.memory;
+  switch (cpu.pc) {
+    case kRdtim:
+      cpu.y = m[kJiffyClock];
+      cpu.x = m[kJiffyClock + 1];
+      cpu.a = m[kJiffyClock + 2];
+      break;
+    case kSettim:
+      m[kJiffyClock] = cpu.y;
+      m[kJiffyClock + 1] = cpu.x;
+      m[kJiffyClock + 2] = cpu.a;
+      break;
+    case kUdtim: CountJiffy(m); break;
+    default: ScanKeyboard(machine); break;
+  }
+  ReturnFromTrap(cpu);
+}
+
 // The processor port at $01 decides what the CPU sees at $A000 and $E000: the KERNAL needs
 // HIRAM (bit 1), BASIC needs HIRAM and LORAM (bit 0). With them banked out the addresses are
 // plain RAM, and whatever the program put there runs.
@@ -123,6 +145,10 @@ std::optional<C64Stop> RunTrap(Machine& machine, const C64Limits& limits) {
   switch (machine.cpu.pc) {
     case kGetin: return Getin(machine, limits);
     case kChrout: Chrout(machine); return std::nullopt;
+    case kRdtim:
+    case kSettim:
+    case kUdtim:
+    case kScnkey: ClockOrKeyboard(machine); return std::nullopt;
     case kIrqEntry: IrqEntry(machine); return std::nullopt;
     case kIrqService: IrqService(machine); return std::nullopt;
     case kIrqReturn:

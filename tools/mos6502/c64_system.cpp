@@ -30,6 +30,8 @@ constexpr uint64_t kReturnCycles = 22;  // PLA TAY PLA TAX PLA RTI
 void Push(Cpu& cpu, uint8_t value) { cpu.memory[0x0100 | cpu.s--] = value; }
 uint8_t Pull(Cpu& cpu) { return cpu.memory[0x0100 | ++cpu.s]; }
 
+}  // namespace
+
 void CountJiffy(Memory& m) {
   uint32_t clock = static_cast<uint32_t>(m[kJiffyClock] << 16 | m[kJiffyClock + 1] << 8 | m[kJiffyClock + 2]) + 1;
   if (clock >= kJiffiesPerDay) clock = 0;
@@ -37,8 +39,6 @@ void CountJiffy(Memory& m) {
   m[kJiffyClock + 1] = static_cast<uint8_t>(clock >> 8);
   m[kJiffyClock + 2] = static_cast<uint8_t>(clock);
 }
-
-}  // namespace
 
 void TakeInterrupt(Machine& machine) {
   Cpu& cpu = machine.cpu;

@@ -34,6 +34,9 @@ inline constexpr uint64_t kServiceCycles = 400;
 /// takes it, and $CB holds its matrix code (64 for none), $C5 the code of the scan before.
 void ScanKeyboard(Machine& machine);
 
+/// Counts the jiffy clock at $A0-$A2 on by one, back to 0 at 24 hours ($4F1A01 jiffies).
+void CountJiffy(Memory& memory);
+
 /// Takes the first key from the keyboard buffer, 0 when it is empty.
 uint8_t TakeBufferedKey(Memory& memory);
 

@@ -261,6 +261,24 @@ TEST_F(InterruptTest, ScriptEndsWhenBufferAndScriptAreEmpty) {
   EXPECT_EQ(m->cpu.a, 'Y') << "the last key GETIN returned";
 }
 
+TEST_F(InterruptTest, TheKernalsClockRoutinesSetCountAndRead) {
+  // LDA #3 / LDX #2 / LDY #1 / JSR SETTIM / JSR UDTIM / LDA #0 / TAX / TAY / JSR RDTIM / RTS
+  Start({0xA9, 0x03, 0xA2, 0x02, 0xA0, 0x01, 0x20, 0xDB, 0xFF, 0x20, 0xEA, 0xFF,
+         0xA9, 0x00, 0xAA, 0xA8, 0x20, 0xDE, 0xFF, 0x60});
+  EXPECT_EQ(DescribeC64Stop(*m, Run(10'000)), "returned to BASIC");
+  EXPECT_EQ(m->cpu.y, 0x01);
+  EXPECT_EQ(m->cpu.x, 0x02);
+  EXPECT_EQ(m->cpu.a, 0x04);
+}
+
+TEST_F(InterruptTest, ScnkeyTypesAKeyWithInterruptsOff) {
+  Start({0x78, 0x20, 0x9F, 0xFF, 0x20, 0xE4, 0xFF, 0x60});  // SEI / JSR SCNKEY / JSR GETIN / RTS
+  StartSystemInterrupt(*m);
+  m->keys = {'Z'};
+  EXPECT_EQ(DescribeC64Stop(*m, Run(10'000)), "returned to BASIC");
+  EXPECT_EQ(m->cpu.a, 'Z');
+}
+
 // --- The keyboard matrix -------------------------------------------------------------
 
 struct MatrixCase {
