@@ -1,6 +1,8 @@
 // Insertion, search and the hash of the symbol tree.
 #include "keldra/symbols/symbol_tree.h"
 
+#include <array>
+
 #include "keldra/base/name_string.h"
 
 namespace keldra {
@@ -10,6 +12,24 @@ uint8_t Fold(char ch) {
   uint8_t byte = static_cast<uint8_t>(ch);
   return byte >= 'A' && byte <= 'Z' ? static_cast<uint8_t>(byte + 32) : byte;
 }
+
+// Every byte folded to lower case, as the tree's hash folds it, and to upper
+// case, as EqualNoCase and NameKey fold it.
+struct FoldedByte {
+  uint8_t lower;
+  uint8_t upper;
+};
+
+constexpr std::array<FoldedByte, 256> MakeFoldTable() {
+  std::array<FoldedByte, 256> table{};
+  for (int ch = 0; ch < 256; ++ch) {
+    table[ch].lower = ch >= 'A' && ch <= 'Z' ? static_cast<uint8_t>(ch + 32) : static_cast<uint8_t>(ch);
+    table[ch].upper = ch >= 'a' && ch <= 'z' ? static_cast<uint8_t>(ch - 32) : static_cast<uint8_t>(ch);
+  }
+  return table;
+}
+
+constexpr std::array<FoldedByte, 256> kFolded = MakeFoldTable();
 
 // A record joining a path of its hash: once the path holds two names, every name on it
 // is indexed (until then every record on it bears the first one's name). key is the
@@ -69,17 +89,19 @@ uint16_t SymbolHash(const char* text) {
 }
 
 NameKeys KeysOf(const char* text) {
-  // SymbolHash and NameKey side by side, character for character.
+  // SymbolHash and NameKey side by side, character for character, each byte
+  // folded both ways by table.
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(text);
   NameKeys name{text, 0, 2166136261u};
-  if (text[0] == '\0') return name;
-  name.hash = Fold(text[0]);
-  name.key = (name.key ^ static_cast<uint8_t>(FoldedUpper(text[0]))) * 16777619u;
-  if (text[1] == '\0') return name;
-  name.hash = static_cast<uint16_t>(name.hash | (Fold(text[1]) << 8));
-  name.key = (name.key ^ static_cast<uint8_t>(FoldedUpper(text[1]))) * 16777619u;
-  for (const char* p = text + 2; *p != '\0'; ++p) {
-    name.hash = static_cast<uint16_t>((name.hash << 3) ^ Fold(*p));
-    name.key = (name.key ^ static_cast<uint8_t>(FoldedUpper(*p))) * 16777619u;
+  if (p[0] == 0) return name;
+  name.hash = kFolded[p[0]].lower;
+  name.key = (name.key ^ kFolded[p[0]].upper) * 16777619u;
+  if (p[1] == 0) return name;
+  name.hash = static_cast<uint16_t>(name.hash | (kFolded[p[1]].lower << 8));
+  name.key = (name.key ^ kFolded[p[1]].upper) * 16777619u;
+  for (p += 2; *p != 0; ++p) {
+    name.hash = static_cast<uint16_t>((name.hash << 3) ^ kFolded[*p].lower);
+    name.key = (name.key ^ kFolded[*p].upper) * 16777619u;
   }
   return name;
 }
