@@ -1,50 +1,80 @@
-// PNG writing and reading through libpng's simplified interface (no setjmp in our code).
+// PNG writing and reading through stb's image writer and reader, which build alike for Linux and
+// Windows. The files are read and written here, in binary, so that every failure names its path.
 #include "voskar/platform/png_io.h"
 
-#include <png.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "voskar/platform/framebuffer.h"
 #include "voskar/platform/palette.h"
+#include "voskar/platform/stb_png.h"
 
 namespace voskar::platform {
 namespace {
 
 constexpr uint64_t kMostPixelsRead = 64u << 20;  // refuses absurd sizes before allocating
+constexpr int kRgb = 3;
+constexpr int kRgba = 4;
 
-std::vector<uint8_t> PaletteBytes() {
-  std::vector<uint8_t> bytes;
-  for (uint32_t rgb : kEgaPalette) {
-    bytes.insert(bytes.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
+std::string SystemError(const std::string& path) { return path + ": " + std::strerror(errno); }
+
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    error = SystemError(path);
+    return false;
   }
-  return bytes;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) error = SystemError(path);
+  return written && closed;
 }
 
-png_image NewImage(int width, int height, uint32_t format) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = format;
-  return image;
+bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    error = SystemError(path);
+    return false;
+  }
+  bytes.clear();
+  uint8_t chunk[1 << 16];
+  for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) error = SystemError(path);
+  return !failed;
 }
 
-bool Finish(png_image& image, int ok, const std::string& path, std::string& error) {
-  if (!ok) error = path + ": " + image.message;
-  png_image_free(&image);
-  return ok != 0;
+void AppendBytes(void* context, void* data, int size) {
+  const uint8_t* from = static_cast<const uint8_t*>(data);
+  static_cast<std::vector<uint8_t>*>(context)->insert(static_cast<std::vector<uint8_t>*>(context)->end(), from,
+                                                      from + size);
+}
+
+bool WriteRgbBytes(const std::string& path, const std::vector<uint8_t>& rgb, int width, int height,
+                   std::string& error) {
+  std::vector<uint8_t> png;
+  if (!stbi_write_png_to_func(AppendBytes, &png, width, height, kRgb, rgb.data(), width * kRgb)) {
+    error = path + ": the picture could not be encoded";
+    return false;
+  }
+  return WriteBytes(path, png, error);
+}
+
+void PutRgb(uint8_t* to, uint32_t rgb) {
+  to[0] = uint8_t(rgb >> 16);
+  to[1] = uint8_t(rgb >> 8);
+  to[2] = uint8_t(rgb);
 }
 
 }  // namespace
 
 bool WriteIndexedPng(const std::string& path, const uint8_t* indexes, int width, int height,
                      std::string& error) {
-  png_image image = NewImage(width, height, PNG_FORMAT_RGB_COLORMAP);
-  image.colormap_entries = kColorCount;
-  std::vector<uint8_t> masked(indexes, indexes + static_cast<size_t>(width) * height);
-  for (uint8_t& index : masked) index &= 15;
-  const std::vector<uint8_t> palette = PaletteBytes();
-  const int ok = png_image_write_to_file(&image, path.c_str(), 0, masked.data(), width, palette.data());
-  return Finish(image, ok, path, error);
+  std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * kRgb);
+  for (size_t i = 0; i < rgb.size() / kRgb; ++i) PutRgb(&rgb[i * kRgb], kEgaPalette[indexes[i] & 15]);
+  return WriteRgbBytes(path, rgb, width, height, error);
 }
 
 bool WriteScreenPng(const std::string& path, std::string& error) {
@@ -52,34 +82,38 @@ bool WriteScreenPng(const std::string& path, std::string& error) {
 }
 
 bool WriteRgbPng(const std::string& path, const RgbImage& image, std::string& error) {
-  std::vector<uint8_t> bytes;
-  bytes.reserve(image.pixels.size() * 3);
-  for (uint32_t rgb : image.pixels) {
-    bytes.insert(bytes.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
-  }
-  png_image png = NewImage(image.width, image.height, PNG_FORMAT_RGB);
-  const int ok = png_image_write_to_file(&png, path.c_str(), 0, bytes.data(), 0, nullptr);
-  return Finish(png, ok, path, error);
+  std::vector<uint8_t> rgb(image.pixels.size() * kRgb);
+  for (size_t i = 0; i < image.pixels.size(); ++i) PutRgb(&rgb[i * kRgb], image.pixels[i]);
+  return WriteRgbBytes(path, rgb, image.width, image.height, error);
 }
 
 bool ReadRgbPng(const std::string& path, RgbImage& image, std::string& error) {
-  png_image png = NewImage(0, 0, 0);
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return Finish(png, 0, path, error);
-  if (uint64_t{png.width} * png.height > kMostPixelsRead) {
-    png_image_free(&png);
+  std::vector<uint8_t> bytes;
+  if (!ReadBytes(path, bytes, error)) return false;
+  int width = 0, height = 0, channels = 0;
+  const int size = static_cast<int>(bytes.size());
+  if (bytes.size() > size_t{INT32_MAX} || !stbi_info_from_memory(bytes.data(), size, &width, &height, &channels)) {
+    error = path + ": not a PNG picture";
+    return false;
+  }
+  if (uint64_t(width) * uint64_t(height) > kMostPixelsRead) {
     error = path + ": picture too large";
     return false;
   }
-  png.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(png));
-  const png_color black{0, 0, 0};
-  if (!png_image_finish_read(&png, &black, bytes.data(), 0, nullptr)) return Finish(png, 0, path, error);
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
-  image.pixels.resize(bytes.size() / 3);
-  for (size_t i = 0; i < image.pixels.size(); ++i) {
-    image.pixels[i] = uint32_t{bytes[3 * i]} << 16 | uint32_t{bytes[3 * i + 1]} << 8 | bytes[3 * i + 2];
+  uint8_t* rgba = stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, kRgba);
+  if (rgba == nullptr) {
+    error = path + ": " + stbi_failure_reason();
+    return false;
   }
+  image.width = width;
+  image.height = height;
+  image.pixels.resize(static_cast<size_t>(width) * height);
+  for (size_t i = 0; i < image.pixels.size(); ++i) {
+    const uint8_t* p = rgba + i * kRgba;
+    auto against_black = [alpha = p[3]](uint8_t c) { return uint32_t{c} * alpha / 255; };
+    image.pixels[i] = against_black(p[0]) << 16 | against_black(p[1]) << 8 | against_black(p[2]);
+  }
+  stbi_image_free(rgba);
   return true;
 }
 
