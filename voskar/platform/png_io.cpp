@@ -1,10 +1,15 @@
-// PNG writing and reading through stb's image writer and reader, which build alike for Linux and
-// Windows. The files are read and written here, in binary, so that every failure names its path.
+// PNG writing and reading through stb, which builds alike for Linux and Windows: its reader, its
+// RGB writer, and its deflate under the chunks of the 4-bit palette pictures the screen is kept
+// in (stb writes no palette pictures of its own). The files are read and written here, in
+// binary, so that every failure names its path.
 #include "voskar/platform/png_io.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "voskar/platform/framebuffer.h"
 #include "voskar/platform/palette.h"
@@ -62,6 +67,68 @@ bool WriteRgbBytes(const std::string& path, const std::vector<uint8_t>& rgb, int
   return WriteBytes(path, png, error);
 }
 
+// The PNG chunks' CRC-32 (ISO 3309), a byte at a time from a table.
+constexpr std::array<uint32_t, 256> kCrcTable = [] {
+  std::array<uint32_t, 256> table{};
+  for (uint32_t n = 0; n < 256; ++n) {
+    uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    table[n] = c;
+  }
+  return table;
+}();
+
+uint32_t Crc32(const uint8_t* bytes, size_t n) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (size_t i = 0; i < n; ++i) c = kCrcTable[(c ^ bytes[i]) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+void PutBigEndian(std::vector<uint8_t>& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(value >> shift));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, size_t n) {
+  PutBigEndian(out, static_cast<uint32_t>(n));
+  const size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + n);
+  PutBigEndian(out, Crc32(out.data() + start, n + 4));
+}
+
+// A 4-bit indexed PNG with the EGA palette: each row a filter byte (none) and two pixels a
+// byte, the high nybble first, deflated by stb.
+bool EncodeIndexedPng(const uint8_t* indexes, int width, int height, std::vector<uint8_t>& png) {
+  const size_t rowBytes = (static_cast<size_t>(width) + 1) / 2;
+  std::vector<uint8_t> rows((rowBytes + 1) * static_cast<size_t>(height), 0);
+  for (int y = 0; y < height; ++y) {
+    uint8_t* row = &rows[y * (rowBytes + 1) + 1];
+    for (int x = 0; x < width; ++x) {
+      const uint8_t index = indexes[static_cast<size_t>(y) * width + x] & 15;
+      row[x / 2] |= x % 2 == 0 ? uint8_t(index << 4) : index;
+    }
+  }
+  if (rows.size() > size_t{INT32_MAX}) return false;
+  int packedSize = 0;
+  uint8_t* packed = stbi_zlib_compress(rows.data(), static_cast<int>(rows.size()), &packedSize, 8);
+  if (packed == nullptr) return false;
+
+  static const uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  png.assign(std::begin(kSignature), std::end(kSignature));
+  std::vector<uint8_t> header;
+  PutBigEndian(header, static_cast<uint32_t>(width));
+  PutBigEndian(header, static_cast<uint32_t>(height));
+  header.insert(header.end(), {4, 3, 0, 0, 0});  // 4 bits, palette colours, deflate, no filter choice, no interlace
+  PutChunk(png, "IHDR", header.data(), header.size());
+  std::vector<uint8_t> palette;
+  for (uint32_t rgb : kEgaPalette) palette.insert(palette.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
+  PutChunk(png, "PLTE", palette.data(), palette.size());
+  PutChunk(png, "IDAT", packed, static_cast<size_t>(packedSize));
+  std::free(packed);
+  PutChunk(png, "IEND", nullptr, 0);
+  return true;
+}
+
 void PutRgb(uint8_t* to, uint32_t rgb) {
   to[0] = uint8_t(rgb >> 16);
   to[1] = uint8_t(rgb >> 8);
@@ -72,9 +139,12 @@ void PutRgb(uint8_t* to, uint32_t rgb) {
 
 bool WriteIndexedPng(const std::string& path, const uint8_t* indexes, int width, int height,
                      std::string& error) {
-  std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * kRgb);
-  for (size_t i = 0; i < rgb.size() / kRgb; ++i) PutRgb(&rgb[i * kRgb], kEgaPalette[indexes[i] & 15]);
-  return WriteRgbBytes(path, rgb, width, height, error);
+  std::vector<uint8_t> png;
+  if (!EncodeIndexedPng(indexes, width, height, png)) {
+    error = path + ": the picture could not be encoded";
+    return false;
+  }
+  return WriteBytes(path, png, error);
 }
 
 bool WriteScreenPng(const std::string& path, std::string& error) {
