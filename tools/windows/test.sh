@@ -58,6 +58,9 @@ if [ -x "$wrappers/voskar" ]; then
   done
   section "VOSKAR's window under Xvfb"
   if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null; then
+    # The wine session of the runs without a display must be over, or the window would join
+    # its desktop, which has no screen.
+    wineserver -w
     tools/windows/voskar-checks.sh window "$wrappers/voskar" "$linux" "$win/checks/voskar-window"
     verdict "VOSKAR window" $?
     wineserver -w
