@@ -4,14 +4,19 @@
 # VOSKAR frames of docs/voskar.md again. `make windows` cross-builds the programs
 # for Windows into build-win/bin/*.exe, `make dist-windows` packs them with the
 # manuals and the examples into one zip, `make test-windows` runs them under wine.
+# `make install` puts the programs, manuals and editor files under PREFIX (default
+# /usr/local; DESTDIR is honoured), and `make uninstall` removes them again.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 WIN_BUILD  ?= build-win
 WIN_CXX    ?= x86_64-w64-mingw32-g++-posix
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all build test test-fast test-asan demo docs-frames bench fuzz deps clean windows dist-windows test-windows
+.PHONY: all build test test-fast test-asan demo docs-frames bench fuzz deps clean windows dist-windows test-windows \
+        install uninstall
 
 all: build
 
@@ -24,19 +29,27 @@ build: $(BUILD)/CMakeCache.txt
 deps:
 	@tools/install-deps.sh
 
+# Every ctest run leaves its results in RESULTS.xml, from which tools/check-skips.sh lists
+# the skipped tests; under CI (CI=true) a skipped test fails the run.
+RESULTS    = ctest-results.xml
+CTEST      = ctest --output-on-failure -j $(JOBS) --output-junit $(RESULTS)
+
 test: deps build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(CTEST)
+	@tools/check-skips.sh $(BUILD)/$(RESULTS)
 	$(MAKE) --no-print-directory test-asan
 
 test-fast: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(CTEST)
+	@tools/check-skips.sh $(BUILD)/$(RESULTS)
 
 $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DKIT_SANITIZE=ON -DKIT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
 
 test-asan: $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -LE nosan
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 $(CTEST) -LE nosan
+	@tools/check-skips.sh $(ASAN_BUILD)/$(RESULTS)
 
 demo: build
 	@tools/demo.sh $(BUILD)
@@ -49,6 +62,12 @@ bench: deps build
 
 fuzz:
 	@tools/fuzz.sh
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall: $(BUILD)/CMakeCache.txt
+	@tools/uninstall.sh "$(BUILD)" "$(PREFIX)" "$(DESTDIR)"
 
 # Windows: the same tree through the mingw-w64 toolchain, without tests or benchmarks
 # (their suites fork and exec, and run on Linux only).

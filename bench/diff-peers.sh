@@ -7,7 +7,8 @@
 # With FIRST-LAST, the seeds FIRST to LAST are run instead of the fixed cases, their sizes
 # cycling from 1 to 20,000 instructions, then every stress shape at its full count and at
 # half of it (a long soak; only failing cases are kept).
-# Exit status: 0 all equal, 1 a difference or failure, 77 skipped (no peer installed).
+# Exit status: 0 all equal, 1 a difference or failure, 77 skipped ("peers" mode with no peer
+# installed; "keldra" mode still compares KELDRA with keldra-gen's image then).
 set -u
 mode=$1 gen=$2 keldra=$3 work=$4 seeds=${5:-}
 absolute() { case $1 in /*) echo "$1" ;; *) echo "$PWD/$1" ;; esac; }
@@ -93,7 +94,7 @@ present="" missing=""
 for p in $all_peers; do
   if have_peer "$p"; then present="$present $p"; else missing="$missing $p"; echo "$p not installed: skipped"; fi
 done
-if [ -z "$present" ]; then
+if [ -z "$present" ] && [ "$mode" != keldra ]; then
   echo "SKIPPED: none of 64tass, acme, ca65 is installed"
   exit 77
 fi
@@ -122,8 +123,8 @@ cp "$fixture"/MAIN.* "$golden/MAIN.ASM" "$work/peer_basics/"
 compare_peers "$work/peer_basics/MAIN" "$golden/expect/MAIN.PRG" "golden peer_basics"
 [ "$mode" = keldra ] && run_keldra "$work/peer_basics" MAIN "$golden/expect/MAIN.PRG" "golden peer_basics"
 
-subjects="keldra-gen's image,$present"
-[ "$mode" = keldra ] && subjects="keldra,$present"
+subjects="keldra-gen's image,${present:- no peer}"
+[ "$mode" = keldra ] && subjects="keldra,${present:- no peer}"
 echo "compared:${subjects} on $(echo $cases | wc -w) generated programs and peer_basics"
 [ -n "$missing" ] && echo "not compared (not installed):$missing"
 [ $failures -eq 0 ] && { echo "all equal"; exit 0; }

@@ -1,6 +1,6 @@
 # Differential tests against 64tass, ACME and ca65 (bench/diff-peers.sh says which ran):
 # peers_agree, the peers give the generator's image; keldra_matches_peers, KELDRA gives the
-# peers' bytes on the same programs.
+# generator's image (compared even with no peer installed) and the peers' bytes on the same programs.
 if(KIT_TESTS)
   set(_diff ${CMAKE_CURRENT_SOURCE_DIR}/diff-peers.sh)
   add_test(NAME peers_agree

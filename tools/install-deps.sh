@@ -6,8 +6,11 @@
 # zlib for it, stb's image readers and writers, and wine. As root with apt-get
 # it installs what is missing; otherwise it prints the package names and
 # carries on (the tests say what they skip). The Windows group is installed on
-# its own, so that a machine without wine still gets everything else.
+# its own, so that a machine without wine still gets everything else. From the
+# npm registry it installs the TextMate tokenizer that the editor grammar test
+# runs (into tests/tools/editors/node_modules).
 set -u
+root="$(cd "$(dirname "$0")/.." && pwd)"
 linux=(libsdl2-dev xvfb xdotool x11-apps imagemagick 64tass acme cc65 hyperfine libstb-dev)
 windows=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine)
 
@@ -39,6 +42,20 @@ install_group() {
   fi
 }
 
+# The pinned versions of tests/tools/editors/package-lock.json, when they are not there yet.
+install_npm_packages() {
+  local dir="$root/tests/tools/editors"
+  [ -d "$dir/node_modules/vscode-textmate" ] && [ -d "$dir/node_modules/vscode-oniguruma" ] && return
+  if ! command -v npm >/dev/null 2>&1; then
+    echo "install-deps: npm not found (the editor grammar test is skipped)"
+    return
+  fi
+  echo "install-deps: installing vscode-textmate and vscode-oniguruma from npm"
+  (cd "$dir" && npm ci --no-audit --no-fund >/dev/null 2>&1) ||
+    echo "install-deps: npm could not install them (the editor grammar test is skipped)"
+}
+
 install_group "tests" "${linux[@]}"
+install_npm_packages
 install_group "Windows build and its tests" "${windows[@]}"
 exit 0

@@ -4,22 +4,23 @@
 
 #include <cstdlib>
 
-#include "keldra/driver/channels.h"
-#include "keldra/driver/context.h"
-#include "keldra/driver/diagnostics.h"
-#include "keldra/driver/interrupt.h"
-#include "keldra/driver/memory.h"
-#include "keldra/driver/program_file.h"
-#include "keldra/driver/statistics.h"
+#include "keldra/assemble/aliases.h"
+#include "keldra/assemble/layout.h"
+#include "keldra/assemble/toplevel.h"
+#include "keldra/base/channels.h"
+#include "keldra/base/context.h"
+#include "keldra/base/diagnostics.h"
+#include "keldra/base/file_lookup.h"
+#include "keldra/base/interrupt.h"
+#include "keldra/base/memory.h"
 #include "keldra/driver/texts.h"
-#include "keldra/source/file_lookup.h"
-#include "keldra/source/reader.h"
-#include "keldra/structure/aliases.h"
-#include "keldra/structure/layout.h"
-#include "keldra/structure/listing.h"
-#include "keldra/structure/placement.h"
-#include "keldra/structure/resolution.h"
-#include "keldra/structure/toplevel.h"
+#include "keldra/lex/reader.h"
+#include "keldra/link/placement.h"
+#include "keldra/link/resolution.h"
+#include "keldra/output/listing.h"
+#include "keldra/output/program_file.h"
+#include "keldra/output/statistics.h"
+#include "keldra/output/unused_aliases.h"
 
 namespace keldra {
 namespace {

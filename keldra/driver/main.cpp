@@ -1,9 +1,9 @@
 // KELDRA, the Commodore 64 assembler: program entry.
 #include <new>
 
-#include "keldra/driver/channels.h"
-#include "keldra/driver/context.h"
-#include "keldra/driver/diagnostics.h"
+#include "keldra/base/channels.h"
+#include "keldra/base/context.h"
+#include "keldra/base/diagnostics.h"
 #include "keldra/driver/entry.h"
 
 int main(int argc, char** argv) {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "keldra/driver/channels.h"
-#include "keldra/driver/diagnostics.h"
-#include "keldra/driver/memory.h"
+#include "keldra/base/channels.h"
+#include "keldra/base/diagnostics.h"
+#include "keldra/base/memory.h"
 
 namespace keldra {
 namespace {

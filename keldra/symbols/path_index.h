@@ -7,10 +7,11 @@ namespace keldra {
 struct Symbol;
 
 /// The first record of one hash, with the state of the branch sequence on
-/// arrival at it.
+/// arrival at it; and whether records of other names have joined its path.
 struct HashPath {
   Symbol* first;
   uint32_t firstState;
+  bool mixed = false;
 };
 
 /// Hash to HashPath, by open addressing over a table that doubles when half
@@ -26,7 +27,7 @@ class PathIndex {
   void Clear();
 
  private:
-  struct Slot {  // 16 bytes
+  struct Slot {  // 24 bytes
     HashPath path;
     uint16_t hash;
     bool used;

@@ -8,13 +8,12 @@
 // of taking a fault for every 4 KB, which cost a tenth of a large run.
 #include "keldra/symbols/records.h"
 
-#include <sys/mman.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-#include "keldra/driver/diagnostics.h"
+#include "keldra/base/diagnostics.h"
+#include "keldra/base/pages.h"
 
 namespace keldra {
 namespace {
@@ -40,21 +39,9 @@ Arena& TheArena() {
   return arena;
 }
 
-// kLargeChunkSize bytes at a kLargeChunkSize boundary, or nullptr.
-void* MapLargeChunk() {
-  void* mapped = mmap(nullptr, 2 * kLargeChunkSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED) return nullptr;
-  uintptr_t from = reinterpret_cast<uintptr_t>(mapped);
-  uintptr_t start = (from + kLargeChunkSize - 1) & ~(kLargeChunkSize - 1);
-  if (start > from) munmap(mapped, start - from);
-  munmap(reinterpret_cast<void*>(start + kLargeChunkSize), from + kLargeChunkSize - start);
-  madvise(reinterpret_cast<void*>(start), kLargeChunkSize, MADV_HUGEPAGE);
-  return reinterpret_cast<void*>(start);
-}
-
 Chunk NewChunk(const Arena& arena, size_t atLeast) {
   if (arena.chunks.size() >= kSmallChunks && atLeast <= kLargeChunkSize) {
-    if (void* large = MapLargeChunk()) return {large, kLargeChunkSize, true};
+    if (void* large = MapAlignedPages(kLargeChunkSize)) return {large, kLargeChunkSize, true};
   }
   size_t size = atLeast > kChunkSize ? atLeast : kChunkSize;
   void* small = std::malloc(size);
@@ -88,7 +75,7 @@ void ReleaseAllRecords() {
   Arena& arena = TheArena();
   for (const Chunk& chunk : arena.chunks) {
     if (chunk.mapped) {
-      munmap(chunk.start, chunk.size);
+      UnmapPages(chunk.start, chunk.size);
     } else {
       std::free(chunk.start);
     }

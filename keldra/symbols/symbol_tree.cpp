@@ -1,7 +1,7 @@
 // Insertion, search and the hash of the symbol tree.
 #include "keldra/symbols/symbol_tree.h"
 
-#include "keldra/source/name_string.h"
+#include "keldra/base/name_string.h"
 
 namespace keldra {
 namespace {
@@ -9,6 +9,17 @@ namespace {
 uint8_t Fold(char ch) {
   uint8_t byte = static_cast<uint8_t>(ch);
   return byte >= 'A' && byte <= 'Z' ? static_cast<uint8_t>(byte + 32) : byte;
+}
+
+// A record joining a path of its hash: once the path holds two names, every name on it
+// is indexed (until then every record on it bears the first one's name).
+void NoteName(SymbolTree& tree, HashPath& path, Symbol* record) {
+  if (!path.mixed) {
+    if (EqualNoCase(path.first->name.c_str(), record->name.c_str())) return;
+    path.mixed = true;
+    tree.names.AddIfNew(path.first);
+  }
+  tree.names.AddIfNew(record);
 }
 
 }  // namespace
@@ -30,7 +41,7 @@ void InsertSymbol(SymbolTree& tree, Symbol* record) {
   record->newest = nullptr;
   BranchSequence sequence(record->hash);
   Symbol** link = &tree.root;
-  const HashPath* known = tree.paths.Find(record->hash);
+  HashPath* known = tree.paths.Find(record->hash);
   if (known != nullptr) {
     // Resume where the newest record of this hash was placed.
     Symbol* previous = known->first->newest;
@@ -41,26 +52,26 @@ void InsertSymbol(SymbolTree& tree, Symbol* record) {
     link = &(*link)->children[BranchAt(**link, sequence.Draw())];
   }
   *link = record;
-  Symbol* first = known != nullptr ? known->first : record;
-  if (known == nullptr) tree.paths.Add(record->hash, HashPath{record, sequence.state()});
-  first->newest = record;
-  first->newestState = sequence.state();
+  if (known == nullptr) {
+    tree.paths.Add(record->hash, HashPath{record, sequence.state()});
+    record->newest = record;
+    record->newestState = sequence.state();
+    return;
+  }
+  known->first->newest = record;
+  known->first->newestState = sequence.state();
+  NoteName(tree, *known, record);
 }
 
 Symbol* FindSymbol(const SymbolTree& tree, const char* text) { return FindSymbol(tree, text, SymbolHash(text)); }
 
 Symbol* FindSymbol(const SymbolTree& tree, const char* text, uint16_t hash) {
-  // Every record above the first of this hash has another hash and can't
-  // match, so the search may start there with the state it would have had.
+  // Only records of this hash can match, and they all lie on its path in the
+  // order they came. A path of one name holds no other: its first record is the match or there is none.
   const HashPath* known = tree.paths.Find(hash);
   if (known == nullptr) return nullptr;
-  BranchSequence sequence(hash);
-  sequence.set_state(known->firstState);
-  for (Symbol* record = known->first; record != nullptr;) {
-    if (record->hash == hash && EqualNoCase(record->name.c_str(), text)) return record;
-    record = record->children[BranchAt(*record, sequence.Draw())];
-  }
-  return nullptr;
+  if (known->mixed) return tree.names.Find(text);
+  return EqualNoCase(known->first->name.c_str(), text) ? known->first : nullptr;
 }
 
 }  // namespace keldra

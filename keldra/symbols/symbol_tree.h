@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "keldra/driver/diagnostics.h"
-#include "keldra/source/name_string.h"
+#include "keldra/base/diagnostics.h"
+#include "keldra/base/name_string.h"
+#include "keldra/symbols/name_index.h"
 #include "keldra/symbols/path_index.h"
 #include "keldra/symbols/records.h"
 
@@ -39,6 +40,11 @@ struct SymbolTree {
   /// the first, instead of walking down from the root. The tree and its walk
   /// order are unchanged.
   PathIndex paths;
+  /// Different names can share a hash too (the hash keeps only a name's last six
+  /// characters), and then one path holds them all. A path that holds more than
+  /// one name has each of its names indexed here with the first record of that
+  /// name, which is the one a walk down the path would meet first.
+  NameIndex names;
 };
 
 /// The 16-bit hash of a name, letters folded to lower case.

@@ -1,15 +1,18 @@
 // Golden whole runs: each folder under golden/ holds a source (and any
 // libraries), the command line in `args`, and under expect/ the exact
 // standard output, console output, exit status and output files.
-// KELDRA_BLESS=1 rewrites the expectations from what the run gives; review
-// the diff by eye before committing it.
+// `keldra_golden_test --bless` rewrites the expectations of every case whose run
+// differs from them and reports that case as failed, so a bless run never passes;
+// review the diff by eye before committing it. ctest never passes --bless.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -30,14 +33,18 @@ void WriteFile(const fs::path& path, const std::string& text) {
   out << text;
 }
 
-// Time and memory figures differ from run to run and machine to machine.
+bool blessing = false;
+
+// Time and memory figures differ from run to run and machine to machine: only their
+// digits are written as `*`, so a figure printed in another format stays as it is
+// and no longer matches (two decimals for the time, one for the percentage).
 std::string Normalise(const std::string& text) {
-  static const std::regex time("(Assemble time:  )[0-9.]+");
-  static const std::regex initial("(Initial Memory: )[0-9]+");
-  static const std::regex used("(Memory used:    )[0-9]+ bytes \\([0-9.]+%\\)");
+  static const std::regex time("(Assemble time:  )[0-9]+\\.[0-9]{2} seconds");
+  static const std::regex initial("(Initial Memory: )[0-9]+ bytes");
+  static const std::regex used("(Memory used:    )[0-9]+ bytes \\([0-9]+\\.[0-9]%\\)");
   static const std::regex banner("(Free memory: )[0-9]+");
-  std::string out = std::regex_replace(text, time, "$1*");
-  out = std::regex_replace(out, initial, "$1*");
+  std::string out = std::regex_replace(text, time, "$1* seconds");
+  out = std::regex_replace(out, initial, "$1* bytes");
   out = std::regex_replace(out, used, "$1* bytes (*%)");
   return std::regex_replace(out, banner, "$1*");
 }
@@ -86,6 +93,31 @@ std::set<std::string> ProgramFiles(const fs::path& dir) {
   return names;
 }
 
+bool IsRunRecord(const std::string& name) { return name == "stdout" || name == "stderr" || name == "status"; }
+
+// Everything expect/ holds, by file name.
+std::map<std::string, std::string> ExpectFiles(const fs::path& expect) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(expect)) return files;
+  for (const auto& entry : fs::directory_iterator(expect)) files[entry.path().filename().string()] = ReadFile(entry.path());
+  return files;
+}
+
+// Rewrites expect/ from the run: the run records and the program files it made, which
+// stand in for the ones there before. True when anything in expect/ changed.
+bool Bless(const fs::path& expect, const fs::path& work, const RunResult& run, const std::set<std::string>& made) {
+  const std::map<std::string, std::string> old = ExpectFiles(expect);
+  fs::create_directories(expect);
+  for (const auto& [name, text] : old) {
+    if (!IsRunRecord(name)) fs::remove(expect / name);
+  }
+  WriteFile(expect / "stdout", Normalise(run.out));
+  WriteFile(expect / "stderr", Normalise(run.console));
+  WriteFile(expect / "status", std::to_string(run.status) + "\n");
+  for (const std::string& name : made) fs::copy(work / name, expect / name);
+  return ExpectFiles(expect) != old;
+}
+
 class Golden : public testing::TestWithParam<std::string> {};
 
 TEST_P(Golden, Matches) {
@@ -102,15 +134,8 @@ TEST_P(Golden, Matches) {
   RunResult run = RunKeldra(work, Arguments(caseDir));
   std::set<std::string> made = ProgramFiles(work);
 
-  if (getenv("KELDRA_BLESS") != nullptr) {
-    fs::create_directories(expect);
-    WriteFile(expect / "stdout", Normalise(run.out));
-    WriteFile(expect / "stderr", Normalise(run.console));
-    WriteFile(expect / "status", std::to_string(run.status) + "\n");
-    for (const auto& entry : fs::directory_iterator(expect)) {
-      if (entry.path().extension() == ".PRG" || entry.path().extension() == ".prg") fs::remove(entry.path());
-    }
-    for (const std::string& name : made) fs::copy(work / name, expect / name);
+  if (blessing) {
+    if (Bless(expect, work, run, made)) ADD_FAILURE() << GetParam() << ": expect/ rewritten, review the diff";
   } else {
     EXPECT_EQ(Normalise(run.out), ReadFile(expect / "stdout")) << "standard output of " << GetParam();
     EXPECT_EQ(Normalise(run.console), ReadFile(expect / "stderr")) << "console of " << GetParam();
@@ -118,7 +143,7 @@ TEST_P(Golden, Matches) {
     std::set<std::string> expected;
     for (const auto& entry : fs::directory_iterator(expect)) {
       std::string name = entry.path().filename().string();
-      if (name == "stdout" || name == "stderr" || name == "status") continue;
+      if (IsRunRecord(name)) continue;
       expected.insert(name);
       EXPECT_EQ(ReadFile(work / name), ReadFile(entry.path())) << name << " of " << GetParam();
     }
@@ -144,3 +169,17 @@ INSTANTIATE_TEST_SUITE_P(Keldra, Golden, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
+
+// `--bless` (after gtest's own flags are taken out) turns on the rewriting.
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--bless") {
+      blessing = true;
+    } else {
+      fprintf(stderr, "keldra_golden_test: unknown argument %s (only --bless)\n", argv[i]);
+      return 2;
+    }
+  }
+  return RUN_ALL_TESTS();
+}

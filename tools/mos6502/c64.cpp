@@ -153,6 +153,8 @@ void PrepareC64(Machine& machine) {
   std::fill(m.begin() + 0xD800, m.begin() + 0xDBE8, 0x0E);  // colour RAM: light blue
   m[0x0000] = 0x2F;  // processor port direction
   m[0x0001] = 0x37;  // BASIC, KERNAL and I/O banked in
+  m[0xD011] = 0x1B;  // text mode, screen on, 25 rows, vertical scroll 3
+  m[0xD016] = 0xC8;  // 40 columns, no multicolour
   m[0xD018] = 0x15;  // screen at $0400, upper-case character set
   m[0xD020] = 0x0E;  // border light blue
   m[0xD021] = 0x06;  // background blue

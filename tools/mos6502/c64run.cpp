@@ -7,6 +7,8 @@
 
 #include "tools/mos6502/c64.h"
 #include "tools/mos6502/c64_text.h"
+#include "tools/mos6502/png_file.h"
+#include "tools/mos6502/screen_picture.h"
 
 namespace {
 
@@ -23,13 +25,14 @@ constexpr int kExitBudget = 3;
 
 constexpr const char* kUsage =
     "usage: c64run FILE.PRG [--keys STRING] [--max-cycles N] [--until-getin-exhausted]\n"
-    "              [--start ADDR] [--until ADDR] [--screen] [--cycles]\n"
+    "              [--start ADDR] [--until ADDR] [--screen] [--cycles] [--png FILE]\n"
     "Runs FILE.PRG from the SYS address of its BASIC line (or from --start) until it returns,\n"
     "loops on a jump to itself, reaches --until, uses up the keys (--until-getin-exhausted)\n"
     "or N cycles (default 100000000). GETIN ($FFE4) reads --keys, e.g. \"WASD{RETURN}{F1}{13}\";\n"
     "CHROUT ($FFD2) output is printed. --screen dumps the visible screen and colour RAM,\n"
-    "--cycles prints the cycle count. ADDR is decimal, $hex or 0xhex.\n"
-    "Exit status: 0 ended as asked, 1 usage or load error, 2 BRK, undefined opcode or\n"
+    "--cycles prints the cycle count, --png writes a picture of the screen at the end.\n"
+    "ADDR is decimal, $hex or 0xhex.\n"
+    "Exit status: 0 ended as asked, 1 usage, load or picture error, 2 BRK, undefined opcode or\n"
     "unemulated KERNAL call, 3 cycle budget used up.\n";
 
 struct Options {
@@ -41,6 +44,7 @@ struct Options {
   std::optional<uint16_t> until;
   bool screen = false;
   bool cycles = false;
+  std::string png;
 };
 
 // A number written in decimal, or in hex after "$" or "0x"; nullopt when it is not one.
@@ -86,12 +90,13 @@ bool ParseOption(int argc, char** argv, int& i, Options& o) {
     *flag = true;
     return true;
   }
-  const bool takesValue = arg == "--keys" || arg == "--max-cycles" || arg == "--start" || arg == "--until";
+  const bool takesValue =
+      arg == "--keys" || arg == "--max-cycles" || arg == "--start" || arg == "--until" || arg == "--png";
   if (!takesValue) return Fail("unknown option: " + arg);
   if (i + 1 >= argc) return Fail(arg + " needs a value");
   const char* value = argv[++i];
-  if (arg == "--keys") {
-    o.keys = value;
+  if (arg == "--keys" || arg == "--png") {
+    (arg == "--keys" ? o.keys : o.png) = value;
     return true;
   }
   if (arg == "--max-cycles") return ParseCycles(value, o.maxCycles);
@@ -151,6 +156,14 @@ void PrintResults(const Options& o, const Machine& machine) {
   if (o.cycles) std::printf("cycles %llu\n", static_cast<unsigned long long>(machine.cpu.cycles));
 }
 
+// The picture of the screen as the run left it; false after printing why it was not written.
+bool WritePicture(const Options& o, const Machine& machine) {
+  if (o.png.empty()) return true;
+  std::string error;
+  if (WritePicturePng(o.png, DrawScreen(machine.cpu.memory), error)) return true;
+  return Fail(error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,7 +180,8 @@ int main(int argc, char** argv) {
   limits.stopWhenKeysExhausted = options.untilGetinExhausted;
   const C64Stop stop = RunC64(*machine, limits);
   PrintResults(options, *machine);
+  const bool pictured = WritePicture(options, *machine);
   std::fprintf(stderr, "c64run: stopped after %llu cycles: %s\n",
                static_cast<unsigned long long>(machine->cpu.cycles), DescribeC64Stop(*machine, stop).c_str());
-  return ExitStatus(stop);
+  return pictured ? ExitStatus(stop) : kExitUsage;
 }

@@ -1,6 +1,7 @@
 // Writes the three face tables of each fixed view as KELDRA DATA source text.
 #include "voskar/dump/table_dump.h"
 
+#include <charconv>
 #include <cstdarg>
 
 #include "voskar/files/dos_names.h"
@@ -33,6 +34,18 @@ constexpr int kPolygonLimit = 128;
   va_end(args);
 }
 
+// One table row, "   " + a + gap + b, the two values in decimal; the rows are most of the
+// file, so they are put together here rather than through the format routine.
+void EmitRow(std::FILE* out, int a, const char* gap, int b) {
+  if (out == nullptr) return;
+  char row[32] = "   ";
+  char* end = std::to_chars(row + 3, row + 12, a).ptr;
+  for (; *gap != '\0'; ++gap) *end++ = *gap;
+  end = std::to_chars(end, row + 30, b).ptr;
+  *end++ = '\n';
+  std::fwrite(row, 1, static_cast<size_t>(end - row), out);
+}
+
 bool Written(const TC64Poly& p) { return p.A != kWeeded; }
 
 void EmitHeader(std::FILE* out, int16_t lbl, char table, const char* columns) {
@@ -47,7 +60,7 @@ int EmitTableA(std::FILE* out, int16_t lbl) {
   for (uint16_t i = 0; i < PolyBufSize; ++i) {
     const TC64Poly& p = PolyBuf[i];
     if (!Written(p)) continue;
-    Emit(out, "   %d  %d\n", p.MapX & 255, p.MapY & 255);
+    EmitRow(out, p.MapX & 255, "  ", p.MapY & 255);
     ++count;
   }
   return count;
@@ -57,13 +70,13 @@ void EmitTablesBC(std::FILE* out, int16_t lbl) {
   EmitHeader(out, lbl, 'B', ";-   W ULX ----------------;");
   for (uint16_t i = 0; i < PolyBufSize; ++i) {
     const TC64Poly& p = PolyBuf[i];
-    if (Written(p)) Emit(out, "   %d %d\n", p.W & 127, p.X & 255);
+    if (Written(p)) EmitRow(out, p.W & 127, " ", p.X & 255);
   }
   EmitHeader(out, lbl, 'C', ";-   C*  A*  (*=MapSide) (*=Dir)------;");
   for (uint16_t i = 0; i < PolyBufSize; ++i) {
     const TC64Poly& p = PolyBuf[i];
     if (!Written(p)) continue;
-    Emit(out, "   %d %d\n", ((p.C & 127) << 1) | (p.Dir & 1), ((p.A & 63) << 2) | (p.MapSide & 3));
+    EmitRow(out, ((p.C & 127) << 1) | (p.Dir & 1), " ", ((p.A & 63) << 2) | (p.MapSide & 3));
   }
 }
 

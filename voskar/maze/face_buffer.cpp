@@ -1,6 +1,8 @@
 // One view: the faces of every block within reach, sorted nearest first.
 #include "voskar/maze/face_buffer.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -39,27 +41,42 @@ Cube CubeAt(int16_t mx, int16_t my) {
   return c;
 }
 
-// A side of the block: its MapSide and the floor corners of edges 1 and 2.
-struct Side {
-  int16_t mapSide;
-  wcoor x1, z1, x2, z2;
+// A floor corner of the block projected at the floor (y0) and at the ceiling (y1).
+struct Corner {
+  wcoor floorX, floorY, ceilingX, ceilingY;
 };
 
-std::array<Side, 4> SidesOf(const Cube& c) {
-  return {{{2, c.x0, c.z0, c.x1, c.z0},
-           {1, c.x1, c.z0, c.x1, c.z1},
-           {0, c.x1, c.z1, c.x0, c.z1},
-           {3, c.x0, c.z1, c.x0, c.z0}}};
+// The four floor corners (x0, z0), (x1, z0), (x1, z1), (x0, z1): corner k is edge 1 of
+// side k and edge 2 of the side before it, so each point is projected once, not twice.
+std::array<Corner, 4> ProjectCorners(const Cube& c) {
+  const wcoor xs[4] = {c.x0, c.x1, c.x1, c.x0};
+  const wcoor zs[4] = {c.z0, c.z0, c.z1, c.z1};
+  std::array<Corner, 4> corners;
+  for (int k = 0; k < 4; ++k) {
+    RotateXYZtoXY(xs[k], c.y0, zs[k], corners[k].floorX, corners[k].floorY);
+    RotateXYZtoXY(xs[k], c.y1, zs[k], corners[k].ceilingX, corners[k].ceilingY);
+  }
+  return corners;
 }
 
-TFace ProjectSide(const Side& s, const Cube& c, int16_t mx, int16_t my) {
+// The MapSide value of sides 0 to 3 in winding order.
+constexpr int16_t kMapSide[4] = {2, 1, 0, 3};
+
+// Side s runs from corner s (edge 1) to corner s + 1 (edge 2).
+TFace SideFace(const std::array<Corner, 4>& corners, int s, int16_t mx, int16_t my) {
+  const Corner& e1 = corners[s];
+  const Corner& e2 = corners[(s + 1) % 4];
   TFace f;
-  RotateXYZtoXY(s.x1, c.y0, s.z1, f.flx1, f.fly1);
-  RotateXYZtoXY(s.x1, c.y1, s.z1, f.cex1, f.cey1);
-  RotateXYZtoXY(s.x2, c.y0, s.z2, f.flx2, f.fly2);
-  RotateXYZtoXY(s.x2, c.y1, s.z2, f.cex2, f.cey2);
+  f.flx1 = e1.floorX;
+  f.fly1 = e1.floorY;
+  f.cex1 = e1.ceilingX;
+  f.cey1 = e1.ceilingY;
+  f.flx2 = e2.floorX;
+  f.fly2 = e2.floorY;
+  f.cex2 = e2.ceilingX;
+  f.cey2 = e2.ceilingY;
   f.CalcLeftRight();
-  f.SetMapInfo(mx, my, s.mapSide);
+  f.SetMapInfo(mx, my, kMapSide[s]);
   return f;
 }
 
@@ -93,9 +110,9 @@ void StoreFace(const TFace& face) {
 void CalcCube(int16_t mx, int16_t my) {
   const Cube cube = CubeAt(mx, my);
   if (!AnyCornerVisible(cube)) return;
-  const std::array<Side, 4> sides = SidesOf(cube);
+  const std::array<Corner, 4> corners = ProjectCorners(cube);
   std::array<TFace, 4> faces;
-  for (int s = 0; s < 4; ++s) faces[s] = ProjectSide(sides[s], cube, mx, my);
+  for (int s = 0; s < 4; ++s) faces[s] = SideFace(corners, s, mx, my);
   const int front = FrontSide(faces);
   const TFace& previous = faces[(front + 3) % 4];
   const TFace& next = faces[(front + 1) % 4];
@@ -104,20 +121,113 @@ void CalcCube(int16_t mx, int16_t my) {
   if (next.leftx() >= faces[front].rightx()) StoreFace(next);
 }
 
-// An exchange sort that recomputes both keys at every comparison; keys closer
-// than 1e-9 fall back to leftx, so equal faces come rightmost first.
-void SortFaceBuf() {
-  for (uint16_t i = 0; i < FaceBufSize; ++i) {
-    for (uint16_t j = i + 1; j < FaceBufSize; ++j) {
-      wcoor keyI = SortKey(FaceBuf[i]);
-      wcoor keyJ = SortKey(FaceBuf[j]);
-      if (std::fabs(keyI - keyJ) < 1e-9) {
-        keyI = FaceBuf[i].leftx();
-        keyJ = FaceBuf[j].leftx();
-      }
-      if (keyJ > keyI) std::swap(FaceBuf[i], FaceBuf[j]);
-    }
+namespace {
+
+constexpr wcoor kKeyWindow = 1e-9;
+
+// The exchange sort's comparison: does the face with key `keyJ` and left edge `leftJ` go
+// before the one with `keyI` and `leftI`? Keys closer than 1e-9 fall back to the left
+// edges, so equal faces come rightmost first.
+bool GoesBefore(wcoor keyJ, wcoor leftJ, wcoor keyI, wcoor leftI) {
+  if (std::fabs(keyI - keyJ) < kKeyWindow) return leftJ > leftI;
+  return keyJ > keyI;
+}
+
+// The comparison as whole numbers, when it can be one: GoesBefore(j, i) is then exactly
+// rank[j] > rank[i]. That holds when the keys fall into clusters, each narrower than the
+// 1e-9 window and each at least the window away from the next: within a cluster the left
+// edges decide, between clusters the keys. Keys that chain across the window (or are not
+// numbers) give false, and the sort compares the values themselves.
+bool RankFaces(uint16_t count, const std::array<wcoor, kMaxFaces>& key,
+               const std::array<wcoor, kMaxFaces>& left, std::array<uint16_t, kMaxFaces>& rank) {
+  std::array<uint16_t, kMaxFaces> byKey;
+  for (uint16_t f = 0; f < count; ++f) {
+    if (std::isnan(key[f]) || std::isnan(left[f])) return false;
+    byKey[f] = f;
   }
+  std::sort(byKey.begin(), byKey.begin() + count, [&](uint16_t a, uint16_t b) { return key[a] < key[b]; });
+  std::array<uint16_t, kMaxFaces> cluster;
+  uint16_t clusters = 0;
+  wcoor first = 0;  // the smallest key of the current cluster
+  for (uint16_t n = 0; n < count; ++n) {
+    const wcoor k = key[byKey[n]];
+    if (n == 0 || !(std::fabs(k - first) < kKeyWindow)) {
+      if (n > 0 && std::fabs(k - key[byKey[n - 1]]) < kKeyWindow) return false;
+      first = k;
+      ++clusters;
+    }
+    cluster[byKey[n]] = clusters;
+  }
+  auto before = [&](uint16_t a, uint16_t b) {
+    return cluster[a] != cluster[b] ? cluster[a] < cluster[b] : left[a] < left[b];
+  };
+  std::array<uint16_t, kMaxFaces> ordered = byKey;
+  std::sort(ordered.begin(), ordered.begin() + count, before);
+  uint16_t r = 0;
+  for (uint16_t n = 0; n < count; ++n) {
+    if (n > 0 && before(ordered[n - 1], ordered[n])) ++r;
+    rank[ordered[n]] = r;
+  }
+  return true;
+}
+
+// The exchange sort on whole-number ranks: each entry holds a face's rank above its
+// number, and a later entry goes before when its rank is higher.
+void ExchangeByRank(uint16_t count, const std::array<uint16_t, kMaxFaces>& rank,
+                    std::array<uint16_t, kMaxFaces>& order) {
+  std::array<uint32_t, kMaxFaces> entry;
+  for (uint16_t f = 0; f < count; ++f) entry[f] = uint32_t{rank[f]} << 16 | f;
+  for (uint16_t i = 0; i < count; ++i) {
+    uint32_t atI = entry[i];
+    uint32_t beaten = atI | 0xFFFF;  // any entry above this has a higher rank
+    for (uint16_t j = i + 1; j < count; ++j) {
+      if (entry[j] > beaten) {
+        std::swap(entry[j], atI);
+        beaten = atI | 0xFFFF;
+      }
+    }
+    entry[i] = atI;
+  }
+  for (uint16_t p = 0; p < count; ++p) order[p] = static_cast<uint16_t>(entry[p] & 0xFFFF);
+}
+
+// The exchange sort on the values themselves.
+void ExchangeByValue(uint16_t count, const std::array<wcoor, kMaxFaces>& key,
+                     const std::array<wcoor, kMaxFaces>& left, std::array<uint16_t, kMaxFaces>& order) {
+  for (uint16_t f = 0; f < count; ++f) order[f] = f;
+  for (uint16_t i = 0; i < count; ++i) {
+    uint16_t atI = order[i];
+    for (uint16_t j = i + 1; j < count; ++j) {
+      const uint16_t atJ = order[j];
+      if (GoesBefore(key[atJ], left[atJ], key[atI], left[atI])) {
+        order[j] = atI;
+        atI = atJ;
+      }
+    }
+    order[i] = atI;
+  }
+}
+
+}  // namespace
+
+// An exchange sort: for every place i, every later face j that goes before the face at i
+// changes places with it. The comparison is not transitive (the 1e-9 window), so the order
+// depends on exactly this sequence of comparisons and exchanges, and it is kept: the sort
+// runs on face numbers, with each face's key and left edge worked out once (a face's values
+// never change) and compared as ranks where that is exact; the records move once, at the end.
+void SortFaceBuf() {
+  const uint16_t count = FaceBufSize;
+  std::array<wcoor, kMaxFaces> key, left;  // by the face's place before sorting
+  for (uint16_t f = 0; f < count; ++f) {
+    key[f] = SortKey(FaceBuf[f]);
+    left[f] = FaceBuf[f].leftx();
+  }
+  std::array<uint16_t, kMaxFaces> rank, order;  // order[place] = the face that goes there
+  if (RankFaces(count, key, left, rank)) ExchangeByRank(count, rank, order);
+  else ExchangeByValue(count, key, left, order);
+  static std::array<TFace, kMaxFaces> sorted;
+  for (uint16_t p = 0; p < count; ++p) sorted[p] = FaceBuf[order[p]];
+  std::copy(sorted.begin(), sorted.begin() + count, FaceBuf.begin());
 }
 
 void CreateFaceBuf() {

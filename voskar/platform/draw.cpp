@@ -81,6 +81,8 @@ void SetFillPattern(std::span<const uint8_t, 8> pattern, int color) {
 
 void SetLineStyle(LineStyle style) { gState.lineStyle = style; }
 
+LineStyle GetLineStyle() { return gState.lineStyle; }
+
 void Bar(int16_t left, int16_t top, int16_t right, int16_t bottom) {
   const int x0 = std::max<int>(std::min(left, right), 0);
   const int x1 = std::min<int>(std::max(left, right), kScreenWidth - 1);

@@ -40,6 +40,9 @@ void SetFillPattern(std::span<const uint8_t, 8> pattern, int color);
 /// Selects the line style of Line, LineTo and Rectangle.
 void SetLineStyle(LineStyle style);
 
+/// The line style in use.
+LineStyle GetLineStyle();
+
 /// Fills the box between two corners, both included, in the fill style; no outline.
 void Bar(int16_t left, int16_t top, int16_t right, int16_t bottom);
 

@@ -26,6 +26,10 @@ void PutPixel(int16_t x, int16_t y, int color) {
 
 int GetPixel(int16_t x, int16_t y) { return OnScreen(x, y) ? Row(y)[x] : 0; }
 
+void CopyToScreenRow(int y, int x, const uint8_t* pixels, int count) {
+  std::copy(pixels, pixels + count, Row(y) + x);
+}
+
 void FillScreenSpan(int y, int x0, int x1, uint8_t color) {
   std::fill(Row(y) + x0, Row(y) + x1 + 1, color);
 }

@@ -22,6 +22,9 @@ void PutPixel(int16_t x, int16_t y, int color);
 /// The colour of pixel (x, y); 0 for a pixel off the screen.
 int GetPixel(int16_t x, int16_t y);
 
+/// Sets pixels x..x + count - 1 (already clipped) of row y to `pixels`, palette indexes 0..15.
+void CopyToScreenRow(int y, int x, const uint8_t* pixels, int count);
+
 /// Sets pixels x0..x1 (inclusive, already clipped) of row y to `color`.
 void FillScreenSpan(int y, int x0, int x1, uint8_t color);
 

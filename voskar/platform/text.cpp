@@ -23,11 +23,15 @@ TextCursor gCursor;
 void PaintGlyph(unsigned char c, int column, int row) {
   const uint8_t* rows = Glyph(c);
   const int left = column * kGlyphWidth, top = row * kGlyphHeight;
+  // The 80 x 25 cells tile the screen exactly, so a cell's rows are written whole.
+  static_assert(kTextColumns * kGlyphWidth == kScreenWidth && kTextRows * kGlyphHeight == kScreenHeight);
   for (int y = 0; y < kGlyphHeight; ++y) {
+    uint8_t pixels[kGlyphWidth];
     for (int x = 0; x < kGlyphWidth; ++x) {
       const bool on = rows[y] >> (kGlyphWidth - 1 - x) & 1;
-      PutPixel(int16_t(left + x), int16_t(top + y), on ? kLightGrey : kBlack);
+      pixels[x] = on ? kLightGrey : kBlack;
     }
+    CopyToScreenRow(top + y, left, pixels, kGlyphWidth);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "voskar/screen/c64_screen.h"
 
 #include <algorithm>
+#include <array>
 
 #include "voskar/maze/settings.h"
 #include "voskar/platform/draw.h"
@@ -61,12 +62,49 @@ void DrawGrid() {
   gfx::SetColor(8);
 }
 
+// The frame's outer box, (176, 85) to (465, 319). With solid lines the frame, the cells
+// and the grid paint every pixel of it, so the cleared screen is always the same pixels.
+constexpr int kBoxLeft = 176, kBoxTop = 85, kBoxWidth = 465 - 176 + 1, kBoxHeight = 319 - 85 + 1;
+
+struct ClearedScreen {
+  bool saved = false;
+  std::array<uint8_t, kBoxWidth * kBoxHeight> pixels;
+};
+
+ClearedScreen gCleared;
+
+void SaveClearedScreen() {
+  const uint8_t* screen = gfx::ScreenPixels();
+  for (int y = 0; y < kBoxHeight; ++y) {
+    const uint8_t* row = screen + (kBoxTop + y) * gfx::kScreenWidth + kBoxLeft;
+    std::copy(row, row + kBoxWidth, gCleared.pixels.begin() + y * kBoxWidth);
+  }
+  gCleared.saved = true;
+}
+
+// Copies the saved pixels back and leaves the drawing state as drawing them does: the
+// colour 8 of the grid, a solid fill in the colour 0 of the last cell.
+void RestoreClearedScreen() {
+  for (int y = 0; y < kBoxHeight; ++y) {
+    gfx::CopyToScreenRow(kBoxTop + y, kBoxLeft, gCleared.pixels.data() + y * kBoxWidth, kBoxWidth);
+  }
+  gfx::SetFillStyle(gfx::FillStyle::kSolid, 0);
+  gfx::SetColor(8);
+}
+
 }  // namespace
 
+// Drawn once, then copied: a thousand cells painted one by one were a fifth of a frame.
 void C64ClearScr() {
+  const bool solid = gfx::GetLineStyle() == gfx::LineStyle::kSolid;
+  if (solid && gCleared.saved) {
+    RestoreClearedScreen();
+    return;
+  }
   DrawFrame();
   BlackenCells();
   DrawGrid();
+  if (solid) SaveClearedScreen();
 }
 
 void C64PutPixel(int16_t x, int16_t y, int16_t color) {

@@ -109,9 +109,9 @@ TEST(Generator, LargeProgramHasAbout20000Instructions) {
 TEST(Generator, TooLargeASizeIsRefusedWithAMessage) {
   Program p;
   std::string error;
-  // Data-heavy seeds at the top size may not fit; either way there is no crash.
-  bool ok = GenerateProgram(3, 25000, p, error);
-  EXPECT_TRUE(ok || error.find("does not fit") != std::string::npos) << error;
+  // Seed 3 at 25,000 instructions runs past $FF00: refused, and the message says why.
+  EXPECT_FALSE(GenerateProgram(3, 25000, p, error));
+  EXPECT_NE(error.find("does not fit below $FF00"), std::string::npos) << error;
 }
 
 TEST(Stress, TwentyThousandBranchesAndTenThousandReferencesToOneLabel) {

@@ -1,7 +1,5 @@
+# Whole runs whose writes fail.
 keldra_unit_test(keldra_driver_test keldra_driver
-  ${CMAKE_CURRENT_LIST_DIR}/diagnostics_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/interrupt_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/program_file_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/write_failure_test.cpp)
 target_compile_definitions(keldra_driver_test PRIVATE KELDRA_BINARY="$<TARGET_FILE:keldra>")
 add_dependencies(keldra_driver_test keldra)

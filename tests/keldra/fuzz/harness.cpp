@@ -14,14 +14,14 @@
 #include <sstream>
 #include <vector>
 
-#include "keldra/driver/channels.h"
-#include "keldra/driver/context.h"
-#include "keldra/driver/diagnostics.h"
+#include "keldra/assemble/aliases.h"
+#include "keldra/assemble/block.h"
+#include "keldra/assemble/labels.h"
+#include "keldra/base/channels.h"
+#include "keldra/base/context.h"
+#include "keldra/base/diagnostics.h"
 #include "keldra/driver/entry.h"
-#include "keldra/encoding/labels.h"
-#include "keldra/structure/aliases.h"
-#include "keldra/structure/block.h"
-#include "keldra/structure/placement.h"
+#include "keldra/link/placement.h"
 
 namespace keldra::fuzz {
 namespace {
@@ -40,6 +40,7 @@ void FreeTable(SymbolTree& tree) {
   WalkSymbols<T>(tree, [&](T& record) { records.push_back(&record); });
   tree.root = nullptr;
   tree.paths.Clear();
+  tree.names.Clear();
   for (T* record : records) record->~T();
 }
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "keldra/driver/channels.h"
+#include "keldra/base/channels.h"
 
 namespace keldra::testing {
 namespace {

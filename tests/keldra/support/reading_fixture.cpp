@@ -3,15 +3,16 @@
 
 #include <cstdio>
 
-#include "keldra/driver/channels.h"
-#include "keldra/driver/context.h"
-#include "keldra/encoding/labels.h"
-#include "keldra/source/reader.h"
-#include "keldra/structure/aliases.h"
-#include "keldra/structure/block.h"
-#include "keldra/structure/layout.h"
-#include "keldra/structure/toplevel.h"
-#include "keldra/symbols/literals.h"
+#include "keldra/assemble/aliases.h"
+#include "keldra/assemble/block.h"
+#include "keldra/assemble/labels.h"
+#include "keldra/assemble/layout.h"
+#include "keldra/assemble/toplevel.h"
+#include "keldra/base/channels.h"
+#include "keldra/base/context.h"
+#include "keldra/lex/literals.h"
+#include "keldra/lex/reader.h"
+#include "keldra/output/unused_aliases.h"
 #include "tests/keldra/support/source_files.h"
 
 namespace keldra::testing {

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "keldra/source/reader.h"
+#include "keldra/lex/reader.h"
 
 namespace keldra::testing {
 

@@ -36,6 +36,31 @@ TEST(SymbolTree, SequenceSeededWithZero) {
   for (uint16_t expected : {0, 346, 130, 10982, 1090}) EXPECT_EQ(sequence.Draw(), expected);
 }
 
+TEST(SymbolTree, SequenceSeededWithAName) {
+  BranchSequence main(SymbolHash("MAIN"));  // 0x5866
+  for (uint16_t expected : {5341, 2386, 14630, 31496}) EXPECT_EQ(main.Draw(), expected);
+  BranchSequence loop(SymbolHash("LOOP"));  // 0xD808
+  for (uint16_t expected : {15567, 1023, 6208, 19009}) EXPECT_EQ(loop.Draw(), expected);
+}
+
+// The branch at a record is bit 0 of (595 * drawn / 32768) XOR the record's hash.
+TEST(SymbolTree, BranchRuleFromWrittenValues) {
+  struct Case {
+    uint16_t hash, drawn;
+    int branch;
+  } cases[] = {
+      {0x0000, 0, 0},     {0x0000, 55, 0},     {0x0000, 56, 1},     // 595 * 56 / 32768 = 1
+      {0x0001, 0, 1},     {0x5866, 32767, 0},  {0x0002, 32767, 0},  // 594 at the top
+      {0xD808, 10982, 1}, {0x0061, 1090, 0},   {0x5867, 111, 1},   {0x5866, 111, 0},
+      {0x5866, 15567, 0},  // LOOP's first draw at MAIN: LOOP goes to child 0
+  };
+  for (const Case& c : cases) {
+    Symbol record;
+    record.hash = c.hash;
+    EXPECT_EQ(BranchAt(record, c.drawn), c.branch) << "hash " << c.hash << ", drawn " << c.drawn;
+  }
+}
+
 TEST(SymbolTree, ShapeAndWalkOrderOfFiveNames) {
   SymbolTree tree;
   for (const char* name : {"MAIN", "LOOP", "DRAW", "INIT", "SOUND"}) InsertSymbol(tree, Named(name));
@@ -135,6 +160,32 @@ TEST(SymbolTree, NamesSharingAHashGiveThePlainTreeAndSearches) {
     std::string name = "L" + std::to_string(i);
     EXPECT_EQ(rank(fastOrder, FindSymbol(fast, name.c_str())), rank(plainOrder, FindFromRoot(plain, name.c_str())))
         << name;
+  }
+}
+
+// Names with a common ending of six characters all share one hash, so one path holds
+// every one of them. Searched between the inserts (as the name-in-use test does before
+// each), including names not there yet, in other cases and the empty name, a search
+// must return exactly the record the walk from the root meets first.
+TEST(SymbolTree, NamesWithACommonEndingAreFoundAsByTheWalkFromTheRoot) {
+  std::mt19937 random(5);
+  SymbolTree tree;
+  auto name = [&](unsigned n) {
+    std::string text = "n" + std::to_string(n) + "_sprite";
+    if (random() % 3 == 0) text[0] = 'N';
+    return text;
+  };
+  EXPECT_EQ(SymbolHash("draw_sprite"), SymbolHash("N17_SPRITE"));
+  for (int i = 0; i < 3000; ++i) {
+    for (int probe = 0; probe < 3; ++probe) {
+      std::string text = name(random() % 600);
+      ASSERT_EQ(FindSymbol(tree, text.c_str()), FindFromRoot(tree, text.c_str())) << text << " after " << i;
+    }
+    std::string text = i % 500 == 7 ? "" : name(random() % 400);
+    InsertSymbol(tree, Named(text.c_str()));
+  }
+  for (const char* text : {"", "sprite", "_sprite", "n0_sprite", "n399_SPRITE", "n400_sprite"}) {
+    EXPECT_EQ(FindSymbol(tree, text), FindFromRoot(tree, text)) << text;
   }
 }
 

@@ -191,6 +191,7 @@ TEST_F(C64Test, PrepareGivesACleanScreenAndTheVicDefaults) {
   EXPECT_EQ(m->cpu.memory[0x07E8], 0x00);
   EXPECT_EQ(m->cpu.memory[0xDBE7], 0x0E);
   EXPECT_EQ(m->cpu.memory[0xD018], 0x15);
+  EXPECT_EQ(m->cpu.memory[0xD011], 0x1B) << "text mode with the screen on";
 }
 
 }  // namespace

@@ -57,12 +57,15 @@ const DecimalCase kDecimalCases[] = {
   {"79+00+1 sets V", 0x69, 0x79, 0x00, true, 0x80, "NV--"},
   {"81+92, V from the sign change", 0x69, 0x81, 0x92, false, 0x73, "-V-C"},
   {"80+80 is 60 with Z set by the binary sum", 0x69, 0x80, 0x80, false, 0x60, "-VZC"},
+  {"99+67 is 66 with Z set: binary 00, uncorrected 06", 0x69, 0x99, 0x67, false, 0x66, "--ZC"},
   {"46-12", 0xE9, 0x46, 0x12, true, 0x34, "---C"},
   {"40-13, low digit borrows", 0xE9, 0x40, 0x13, true, 0x27, "---C"},
   {"32-02 with borrow in", 0xE9, 0x32, 0x02, false, 0x29, "---C"},
   {"12-21 borrows out", 0xE9, 0x12, 0x21, true, 0x91, "N---"},
   {"00-01 is 99", 0xE9, 0x00, 0x01, true, 0x99, "N---"},
   {"80-01, V of the binary subtraction", 0xE9, 0x80, 0x01, true, 0x79, "-V-C"},
+  {"00-21 is 79 with N set: binary DF", 0xE9, 0x00, 0x21, true, 0x79, "N---"},
+  {"00-FF-1 (not BCD) is AA with Z set, N clear: binary 00", 0xE9, 0x00, 0xFF, false, 0xAA, "--Z-"},
 };
 
 TEST_F(CpuTest, DecimalModeAddAndSubtract) {

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "tools/mos6502/cpu.h"
@@ -32,7 +34,15 @@ bool ReadImage(const char* path, Memory& memory) {
 TEST(FunctionalTest, EndsInTheSuccessLoop) {
   auto cpu = std::make_unique<Cpu>();
   if (!ReadImage(KIT_6502_FUNCTIONAL_TEST, cpu->memory)) {
-    GTEST_SKIP() << "skipped: the 64 KB functional test image was not found at " << KIT_6502_FUNCTIONAL_TEST;
+    // One of the few tests that sees a decimal-mode fault: its absence is a failure
+    // unless whoever runs the tests says they go without it.
+    const char* allow = std::getenv("KIT_ALLOW_MISSING_FUNCTIONAL_TEST");
+    if (allow != nullptr && std::string(allow) == "1") {
+      GTEST_SKIP() << "skipped (KIT_ALLOW_MISSING_FUNCTIONAL_TEST=1): no 64 KB functional test image at "
+                   << KIT_6502_FUNCTIONAL_TEST;
+    }
+    FAIL() << "no 64 KB functional test image at " << KIT_6502_FUNCTIONAL_TEST
+           << ": configure with -DKIT_6502_TEST_DIR=FOLDER, or set KIT_ALLOW_MISSING_FUNCTIONAL_TEST=1 to skip it";
   }
   cpu->pc = kEntry;
   cpu->p = kUnused | kInterruptDisable;

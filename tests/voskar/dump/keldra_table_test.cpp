@@ -1,5 +1,4 @@
 // KELDRA assembles table.dat inside a DATA block into the expected .PRG size.
-// Turns itself on once build/bin/keldra can assemble a trivial DATA block.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,10 +48,10 @@ class KeldraTableTest : public ::testing::Test {
 };
 
 TEST_F(KeldraTableTest, TableAssemblesToItsTotalSize) {
-  if (Assemble("PROBE", "LAYOUT $C000: t ENDL\nDATA t\n1 2 255\nENDD\n") !=
-      std::string("\x00\xC0\x01\x02\xFF", 5)) {
-    GTEST_SKIP() << "build/bin/keldra cannot assemble a trivial DATA block yet";
-  }
+  // A trivial DATA block first: when even that fails, the table is not to blame.
+  ASSERT_EQ(Assemble("PROBE", "LAYOUT $C000: t ENDL\nDATA t\n1 2 255\nENDD\n"),
+            std::string("\x00\xC0\x01\x02\xFF", 5))
+      << "KELDRA cannot assemble a trivial DATA block: " << Slurp(dir_ / "log.txt");
   ASSERT_TRUE(RunIn(dir_, std::string(VOSKAR_BIN) + " --dump"));
   const std::string log = Slurp(dir_ / "log.txt");
   std::smatch total;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "maze_fixture.h"
 #include "voskar/maze/console_hooks.h"
@@ -62,10 +63,10 @@ TEST_F(ModelTest, OneVisibleCornerIsEnoughForAllCandidateSides) {
   EXPECT_EQ(farthest, 9);
 }
 
-TEST_F(ModelTest, FrontSideTieIsSettledByTheDoublePi) {
+TEST_F(ModelTest, NearTieOfFrontSidesIsDecidedByTheDoublePi) {
   // Standing at (1, 2) with heading 21, two corners of block (1, 1) lie at the
-  // same depth, so its sides 2 and 3 tie in exact arithmetic. The heading angle
-  // built on the double pi makes side 3 the taller by far more than rounding
+  // same depth, so its sides 2 and 3 would tie in exact arithmetic. The heading
+  // angle built on the double pi makes side 3 the taller by far more than rounding
   // noise; this decides a polygon of view 7 in table.dat.
   FSmlX = 1;
   FSmlY = 2;
@@ -74,6 +75,32 @@ TEST_F(ModelTest, FrontSideTieIsSettledByTheDoublePi) {
   CalcCube(1, 1);
   ASSERT_EQ(FaceBufSize, 1);
   EXPECT_EQ(FaceBuf[0].MapSide, 3);
+}
+
+TEST_F(ModelTest, FrontSideTieKeepsTheLowerSideNumber) {
+  // With the eye at floor level (EyeZLoc = 0, twelve presses of `z`) and heading 3
+  // from (1, 1), one floor corner of each block lies at the eye's depth. The two
+  // sides meeting there project to the same huge height, an exact tie of A() + B():
+  // block (-5, 5) ties sides 0 and 1, block (-5, 6) sides 0 and 3. Side 0 (MapSide 2)
+  // stays the front; a front taken at the later side would give MapSide 1 and 3.
+  const struct {
+    int16_t mapY;
+    std::vector<int16_t> mapSides;  // stored: front, then previous or next
+  } cases[] = {
+      {5, {2}},
+      {6, {2, 1}},
+  };
+  EyeZLoc = 0;
+  FSmlX = 1;
+  FSmlY = 1;
+  FRot = 3;
+  for (const auto& c : cases) {
+    FaceBufSize = 0;
+    CalcCube(-5, c.mapY);
+    std::vector<int16_t> stored;
+    for (uint16_t i = 0; i < FaceBufSize; ++i) stored.push_back(FaceBuf[i].MapSide);
+    EXPECT_EQ(stored, c.mapSides) << "block (-5, " << c.mapY << ")";
+  }
 }
 
 TEST_F(ModelTest, FullFaceBufferReportsEveryDroppedFace) {
@@ -126,6 +153,54 @@ TEST_F(ModelTest, SortPutsTallestFirstAndTiesRightmostFirst) {
   SortAndExpect({SizedFace(2, 0, 0), SizedFace(5, 0, 1), SizedFace(3, -4, 2), SizedFace(3, 6, 3),
                  SizedFace(3, 6, 4), SizedFace(3 + 1e-11L, 1, 5), SizedFace(3 + 1e-8L, -9, 6)},
                 {1, 6, 4, 3, 5, 2, 0});
+}
+
+// The exchange sort as first written: both keys recomputed at every comparison and the
+// whole records exchanged. The sort in use must give exactly its order.
+void ReferenceExchangeSort(std::vector<TFace>& faces) {
+  for (size_t i = 0; i < faces.size(); ++i) {
+    for (size_t j = i + 1; j < faces.size(); ++j) {
+      wcoor keyI = (faces[i].B() + faces[i].A()) / 2, keyJ = (faces[j].B() + faces[j].A()) / 2;
+      if (std::fabs(keyI - keyJ) < 1e-9) {
+        keyI = faces[i].leftx();
+        keyJ = faces[j].leftx();
+      }
+      if (keyJ > keyI) std::swap(faces[i], faces[j]);
+    }
+  }
+}
+
+// Sizes spread out, in clusters narrower than the 1e-9 window, in chains whose neighbours
+// are inside the window while the ends are not (the comparison is then not transitive),
+// and repeated exactly; left edges from a few values, so ties on both occur.
+TEST_F(ModelTest, SortGivesTheExchangeSortsOrderForClustersAndChains) {
+  struct Case {
+    const char* name;
+    wcoor (*size)(int n, uint32_t r);
+  } cases[] = {
+      {"spread", [](int n, uint32_t r) { return 1 + n * 0.37L + (r % 7) * 0.01L; }},
+      {"clusters", [](int, uint32_t r) { return 2 + (r % 5) + (r / 5 % 3) * 1e-11L; }},
+      {"chains", [](int n, uint32_t r) { return 3 + (n % 40) * 0.6e-9L + (r % 2) * 5; }},
+      {"repeats", [](int, uint32_t r) { return wcoor(1 + r % 4); }},
+  };
+  for (const Case& c : cases) {
+    for (int count : {2, 17, 150, 400}) {
+      uint32_t r = 12345;
+      std::vector<TFace> faces;
+      for (int n = 0; n < count; ++n) {
+        r = r * 1103515245u + 12345u;
+        const uint32_t bits = r >> 8;
+        faces.push_back(SizedFace(c.size(n, bits), static_cast<wcoor>(bits / 7 % 5), int16_t(n)));
+      }
+      FaceBufSize = 0;
+      for (const TFace& f : faces) FaceBuf[FaceBufSize++] = f;
+      SortFaceBuf();
+      ReferenceExchangeSort(faces);
+      for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(FaceBuf[i].MapX, faces[i].MapX) << c.name << ", " << count << " faces, position " << i;
+      }
+    }
+  }
 }
 
 TEST_F(ModelTest, InitialViewIsBuiltNearestFirst) {
@@ -206,6 +281,9 @@ TEST_F(ModelTest, WeedingForDrawing) {
   } cases[] = {
       {"plain", Poly(10, 4, 5, 20, 1), false},
       {"A = 128", Poly(128, 0, 5, 20, 1), true},
+      // A = 130 whose column 0 is 30 tall, one end on the screen: only A >= 128 drops it.
+      {"A = 130 alone", Poly(130, 100, 5, -5, 1), true},
+      {"A = 127 alone", Poly(127, 100, 5, -5, 1), false},
       {"A = 39 is the tallest allowed", Poly(39, 0, 5, 20, 1), false},
       {"largest column 40", Poly(40, 0, 5, 20, 1), true},
       {"largest column negative", Poly(5, 20, 10, -5, 1), true},
@@ -214,6 +292,7 @@ TEST_F(ModelTest, WeedingForDrawing) {
       {"spans the whole screen", Poly(10, 0, 60, -10, 1), true},
       {"W = 79", Poly(10, 0, 79, 0, 1), false},
       {"W = 80", Poly(10, 0, 80, 0, 1), true},
+      {"W = 81", Poly(10, 0, 81, 0, 1), true},
       {"negative C", Poly(10, -2, 3, 20, 1), true},
       {"negative W", Poly(10, 0, -1, 20, 1), true},
   };

@@ -1,0 +1,28 @@
+// The block table and the names-in-use rule.
+#include "keldra/assemble/block.h"
+
+#include "keldra/assemble/aliases.h"
+#include "keldra/lex/token.h"
+#include "keldra/opcodes/opcode_table.h"
+
+namespace keldra {
+
+SymbolTree& BlockTable() {
+  static SymbolTree table;
+  return table;
+}
+
+Block* CreateBlock(const NameString& name) {
+  Block* block = NewRecord<Block>();
+  block->name = name;
+  return block;
+}
+
+bool IsNameInUse(const char* text) {
+  if (!IsValidIdentifier(text)) return false;
+  uint16_t hash = SymbolHash(text);
+  return FindSymbol(GlobalAliasTable(), text, hash) != nullptr || FindSymbol(BlockTable(), text, hash) != nullptr ||
+         IsReservedWord(text) || FindMnemonic(text) >= 0;
+}
+
+}  // namespace keldra

@@ -1,0 +1,87 @@
+// The block reader: a CODE or DATA block from its name to its end keyword.
+#include "keldra/assemble/code.h"
+
+#include "keldra/assemble/aliases.h"
+#include "keldra/assemble/block.h"
+#include "keldra/assemble/data.h"
+#include "keldra/assemble/emit.h"
+#include "keldra/assemble/labels.h"
+#include "keldra/base/diagnostics.h"
+#include "keldra/lex/reader.h"
+#include "keldra/lex/token.h"
+
+namespace keldra {
+namespace {
+
+const char* KindWord(uint16_t kind) { return kind == kBlockCode ? "CODE" : "DATA"; }
+
+const char* EndWord(uint16_t kind) { return kind == kBlockCode ? "ENDC" : "ENDD"; }
+
+// A block the LAYOUT section does not list is scanned over to its end
+// keyword; nothing in it is assembled or checked.
+void SkipUnlistedBlock(SourceState& state, uint16_t kind) {
+  if (SkipPastWord(state, EndWord(kind))) return;
+  Msg() << "File ended in middle of " << KindWord(kind) << " block";
+  ErrorEnd();
+}
+
+Block& ListedBlock(const Token& name) {
+  Block* block = FindRecord<Block>(BlockTable(), name.text.c_str());
+  // Reading it again would start its bytes afresh at the fill level while
+  // its size still counts the first text.
+  if (block->defined) {
+    Msg() << name.Position() << "The block \"" << name.text.c_str() << "\" has already been defined";
+    ErrorEnd();
+  }
+  return *block;
+}
+
+// head = { ( "ALIASB" | "ALIASW" | "CONSTB" | "CONSTW" | "VB" | "VW" ) declaration }
+void ReadHeadDeclarations(SourceState& state, Block& block) {
+  while (IsDeclarationKeyword(PeekToken(state))) {
+    Token keyword = NextToken(state);
+    InsertSymbol(block.localAliases, ReadDeclaration(state, keyword, &block));
+  }
+}
+
+// body = { "CODE" | "DATA" | statement | label | data-item } end-keyword
+void ReadBody(SourceState& state, Block& block) {
+  uint16_t mode = block.kind;
+  for (;;) {
+    Token token = PeekToken(state);
+    SetItemPosition(token.Position());
+    if (token.IsEnd()) {
+      Msg() << "Unexpected end of file in middle of " << KindWord(block.kind) << " block";
+      ErrorEnd();
+    }
+    if (token.Is(EndWord(block.kind))) return;
+    if (token.Is("DATA") || token.Is("CODE")) {
+      NextToken(state);
+      mode = token.Is("DATA") ? kBlockData : kBlockCode;
+    } else if (mode == kBlockData) {
+      ReadDataItem(state, block);
+    } else if (!AssembleStatement(state, block)) {
+      DefineLabel(state, block, NextToken(state));
+    }
+  }
+}
+
+}  // namespace
+
+// block = name head body
+void ReadBlock(SourceState& state, uint16_t kind) {
+  Token name = NextToken(state);
+  if (!IsValidIdentifier(name.text.c_str())) ErrorAt(name.Position(), "Invalid block name");
+  if (FindSymbol(BlockTable(), name.text.c_str()) == nullptr) return SkipUnlistedBlock(state, kind);
+  Block& block = ListedBlock(name);
+  block.kind = kind;
+  StartBlockBytes(block);
+  TempLabelCounter() = 0;
+  ReadHeadDeclarations(state, block);
+  ReadBody(state, block);
+  NextToken(state);
+  block.defined = 1;
+  FinishBlockBytes(block);
+}
+
+}  // namespace keldra

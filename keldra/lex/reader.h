@@ -1,0 +1,75 @@
+// The source reader: a stack of open files, comments removed on demand,
+// one pending character and one pending token.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "keldra/base/asm_string.h"
+#include "keldra/lex/source_file.h"
+#include "keldra/lex/token.h"
+
+namespace keldra {
+
+/// The reader. Characters are 0..255; the end of all input is -1.
+struct SourceState {
+  SourceFile* current = nullptr;
+  Token pendingToken;
+  bool tokenPending = false;
+  int16_t pendingChar = 0;
+  bool charPending = false;
+  bool commentBeforePending = false;  ///< a comment stood before pendingChar
+  int32_t totalLines = 0;  ///< lines of all files that were exhausted
+
+  SourceState() = default;
+  SourceState(const SourceState&) = delete;
+  SourceState& operator=(const SourceState&) = delete;
+  ~SourceState();
+};
+
+/// End of all input, as the character operations return it.
+inline constexpr int kEndOfInput = -1;
+
+/// Opens a file (name upper-cased) and makes it the current one, at line 1.
+/// A file that can't be opened ends the run with "Unable to open \"NAME\"".
+void PushSourceFile(SourceState& state, const AsmString& name);
+
+/// The next character, comments removed.
+int ReadChar(SourceState& state);
+
+/// The character ReadChar would return, left pending.
+int PeekWithComment(SourceState& state);
+
+/// The next character, comments left in.
+int ReadRawChar(SourceState& state);
+
+/// The character ReadRawChar would return, left pending.
+int PeekRawChar(SourceState& state);
+
+/// Skips white space (bytes 9..13 and 32) and comments.
+void SkipWhitespace(SourceState& state);
+
+/// Drops exhausted files, adding their lines to the total; true when no
+/// file is left.
+bool AtEndOfInput(SourceState& state);
+
+/// Takes, straight from the current file, up to `most` word bytes (printable,
+/// no punctuation) that ReadChar would return one by one; empty when a
+/// character is pending. The tokenizer's fast way through a word.
+std::string_view TakeWordRun(SourceState& state, size_t most);
+
+/// Raw characters up to the first of the stop characters, which stays
+/// pending.
+AsmString ReadUntil(SourceState& state, const char* stops);
+
+/// Reads on until word has gone by (letters compared as upper case, white
+/// space breaking a match); false when the input ends first.
+bool SkipPastWord(SourceState& state, const char* word);
+
+/// Closes every file still open without counting its lines.
+void CloseAll(SourceState& state);
+
+/// True for the white-space bytes 9..13 and 32.
+inline bool IsWhiteSpace(int ch) { return ch == ' ' || (ch >= 9 && ch <= 13); }
+
+}  // namespace keldra

@@ -1,0 +1,189 @@
+// The tokenizer: one-character punctuation tokens and words, one token of
+// look-ahead, and the tests on words.
+#include "keldra/lex/token.h"
+
+#include "keldra/base/diagnostics.h"
+#include "keldra/lex/char_class.h"
+#include "keldra/lex/reader.h"
+
+namespace keldra {
+namespace {
+
+constexpr const char* kReservedWords[] = {
+    "CODE", "ENDC", "DATA", "ENDD", "VARS", "ENDV", "LAYOUT",
+    "ENDL", "ALIASW", "ALIASB", "VW", "VB", "ACC",
+};
+
+bool IsWordByte(int ch) { return ch >= 0x21 && ch <= 0x7E; }
+
+bool IsDigit(int ch) { return ch >= '0' && ch <= '9'; }
+
+// The position of a message the tokenizer raises while it reads: the current
+// file and line, or nothing when no file is current.
+void StartMessageAtReader(const SourceState& state) {
+  if (state.current != nullptr) Msg() << SourcePosition{state.current->tokenName, state.current->line};
+}
+
+void PlaceToken(const SourceState& state, int32_t line, Token& token) {
+  token.fileName = state.current != nullptr ? state.current->tokenName : "";
+  token.line = state.current != nullptr ? line : 0;
+}
+
+// word = word-byte { word-byte }, up to white space, punctuation, a comment
+// or the end. A comment separates like a blank: "RTS;done" followed by "NOP"
+// on the next line are two words, not RTSNOP.
+void ReadWordTail(SourceState& state, Token& token) {
+  // The bulk of a word straight from the file; the loop below then meets
+  // its end (or a byte it must refuse) exactly as it would have.
+  std::string_view run = TakeWordRun(state, kMaxWordLength - 1);
+  token.text.Append(run.data(), static_cast<uint32_t>(run.size()));
+  int count = static_cast<int>(run.size());
+  for (;;) {
+    int ch = PeekWithComment(state);
+    if (ch == kEndOfInput || IsWhiteSpace(ch) || IsPunctuation(ch) || state.commentBeforePending) return;
+    ReadChar(state);
+    if (!IsWordByte(ch)) {
+      StartMessageAtReader(state);
+      Msg() << "Invalid character encountered in identifier: '\\" << ch << "'";
+      ErrorEnd();
+    }
+    token.text += static_cast<char>(ch);
+    if (++count > kMaxWordLength - 1) {
+      StartMessageAtReader(state);
+      Msg() << "Identifier exceeds maximum length";
+      ErrorEnd();
+    }
+  }
+}
+
+// "???", the name the listing gives undefined opcodes, is accepted as a
+// statement (it assembles as NOP), so a run of up to three '?' is one token
+// although '?' is punctuation.
+void ReadQuestionMarks(SourceState& state, Token& token) {
+  while (token.text.length() < 3 && PeekWithComment(state) == '?' && !state.commentBeforePending) {
+    ReadChar(state);
+    token.text += '?';
+  }
+}
+
+// A punctuation character that was read ahead as the end of a word is the
+// whole next token.
+bool TakePendingPunctuation(SourceState& state, Token& token) {
+  int ch = state.pendingChar;
+  if (!IsPunctuation(ch) || ch == ';' || ch == '?') return false;
+  state.charPending = false;
+  token.text = static_cast<char>(ch);
+  PlaceToken(state, state.current != nullptr ? state.current->line : 0, token);
+  return true;
+}
+
+// The length of the word at text[0] if the byte-by-byte path would end it
+// inside the chunk without a message; 0 otherwise (it runs to the chunk's
+// end, grows too long, or stops at a comment or a byte it must refuse).
+size_t PlainWordLength(const uint8_t* text, size_t left) {
+  size_t n = 1;
+  while (n < left && n <= kMaxWordLength && HasClass(text[n], kClassWord)) ++n;
+  if (n == left || n > kMaxWordLength) return 0;
+  return text[n] != ';' && HasClass(text[n], kClassBlank | kClassPunctuation) ? n : 0;
+}
+
+// The common token in one sweep over the current chunk: the blanks before
+// it, then a punctuation character, or a word with the byte after it left
+// pending. Everything ends as the byte-by-byte path below would leave it;
+// when that path has more to do (a comment, the chunk's end, a byte to
+// refuse, a word too long, a '?') this returns false having taken at most
+// the blanks, which that path would take first as well.
+bool ScanInPlace(SourceState& state, Token& token) {
+  if (state.charPending && !IsWhiteSpace(state.pendingChar)) return TakePendingPunctuation(state, token);
+  state.charPending = false;  // a pending blank, taken as ReadChar would take it
+  SourceFile* file = state.current;
+  if (file == nullptr || file->pushedBack >= 0) return false;
+  const uint8_t* text = file->chunk.get();
+  size_t i = file->next;
+  for (; i < file->size && HasClass(text[i], kClassBlank); ++i) file->line += text[i] == '\n';
+  file->next = i;
+  if (i == file->size || text[i] == ';' || text[i] == '?') return false;
+  state.commentBeforePending = false;
+  if (HasClass(text[i], kClassPunctuation)) {
+    token.text = static_cast<char>(text[i]);
+    file->next = i + 1;
+    PlaceToken(state, file->line, token);
+    return true;
+  }
+  size_t n = HasClass(text[i], kClassWord) ? PlainWordLength(text + i, file->size - i) : 0;
+  if (n == 0) return false;
+  token.text.Append(reinterpret_cast<const char*>(text + i), static_cast<uint32_t>(n));
+  PlaceToken(state, file->line, token);
+  file->next = i + n;
+  state.pendingChar = static_cast<int16_t>(TakeByte(*file));
+  state.charPending = true;
+  return true;
+}
+
+// Reads the next token into `token`, which is empty on entry.
+void ScanToken(SourceState& state, Token& token) {
+  if (ScanInPlace(state, token)) return;
+  SkipWhitespace(state);
+  int32_t line = state.current != nullptr ? state.current->line : 0;
+  int ch = ReadChar(state);
+  if (ch == kEndOfInput) return;
+  if (IsPunctuation(ch) || IsWordByte(ch)) {
+    token.text = static_cast<char>(ch);
+    if (ch == '?') ReadQuestionMarks(state, token);
+    if (!IsPunctuation(ch)) ReadWordTail(state, token);
+    PlaceToken(state, line, token);
+    return;
+  }
+  StartMessageAtReader(state);
+  Msg() << "Invalid character encountered in file: " << QuoteChar{static_cast<uint8_t>(ch)};
+  ErrorEnd();
+}
+
+}  // namespace
+
+Token NextToken(SourceState& state) {
+  if (state.tokenPending) {
+    state.tokenPending = false;
+    return state.pendingToken;
+  }
+  Token token;
+  ScanToken(state, token);
+  return token;
+}
+
+const Token& PeekToken(SourceState& state) {
+  if (!state.tokenPending) {
+    state.pendingToken.text.Clear();
+    state.pendingToken.fileName = "";
+    state.pendingToken.line = 0;
+    ScanToken(state, state.pendingToken);
+    state.tokenPending = true;
+  }
+  return state.pendingToken;
+}
+
+bool IsPunctuation(int ch) {
+  return (ch >= 0x21 && ch <= 0x2F) || (ch >= 0x3A && ch <= 0x40) || (ch >= 0x5B && ch <= 0x5E) ||
+         (ch >= 0x7B && ch <= 0x7E);
+}
+
+bool IsIdentStart(int ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_'; }
+
+bool IsValidIdentifier(const char* text) {
+  if (!IsIdentStart(static_cast<uint8_t>(text[0]))) return false;
+  for (const char* p = text + 1; *p != '\0'; ++p) {
+    if (!IsIdentStart(static_cast<uint8_t>(*p)) && !IsDigit(*p)) return false;
+  }
+  return true;
+}
+
+bool IsReservedWord(const char* text) {
+  // Every label definition asks: most texts fail on their first letter.
+  char first = FoldedUpper(text[0]);
+  for (const char* word : kReservedWords) {
+    if (first == word[0] && EqualNoCase(text, word)) return true;
+  }
+  return false;
+}
+
+}  // namespace keldra

@@ -1,0 +1,57 @@
+// Tokens: the units every parser of the language works on.
+#pragma once
+#include <cstdint>
+
+#include "keldra/base/diagnostics.h"
+#include "keldra/base/name_string.h"
+
+namespace keldra {
+
+struct SourceState;
+
+/// Longest word the tokenizer accepts (33, not 32).
+inline constexpr int kMaxWordLength = 33;
+
+/// One token: its text as written, and the file and line it came from. The
+/// end of input is the token with empty text, empty file name and line 0.
+struct Token {
+  NameString text;
+  const char* fileName = "";  ///< the file's name as opened; lives for the run
+  int32_t line = 0;
+
+  /// Where the token stands, for a message's "[file:line] " prefix.
+  SourcePosition Position() const { return {fileName, line}; }
+  /// True for the end-of-input token.
+  bool IsEnd() const { return text.empty(); }
+  /// True when the text equals word without regard to case.
+  bool Is(const char* word) const {
+    // Most keyword tests fail on the first character; that much is tested here.
+    return FoldedUpper(text[0]) == FoldedUpper(word[0]) && EqualNoCase(text.c_str(), word);
+  }
+  /// True when the token is exactly the one character ch.
+  bool IsChar(char ch) const { return text.length() == 1 && text[0] == ch; }
+};
+
+/// Takes the next token.
+Token NextToken(SourceState& state);
+
+/// The next token, left pending: the next NextToken or PeekToken returns it.
+const Token& PeekToken(SourceState& state);
+
+/// True for the bytes that form one-character tokens: ! to /, : to @, [ to ^
+/// and { to ~.
+bool IsPunctuation(int ch);
+
+/// True for A-Z, a-z and '_'.
+bool IsIdentStart(int ch);
+
+/// True when text is a letter or '_' followed by letters, digits and '_'.
+bool IsValidIdentifier(const char* text);
+
+/// True for the thirteen reserved words, in any case.
+bool IsReservedWord(const char* text);
+
+/// The code a character has in double-quoted text: itself.
+inline uint8_t TextCode(uint8_t ch) { return ch; }
+
+}  // namespace keldra

@@ -1,0 +1,36 @@
+// The index of names that share a hash with other names in one symbol tree.
+#pragma once
+#include <cstdint>
+
+namespace keldra {
+
+struct Symbol;
+
+/// Folded name to the first record of that name, by open addressing over a table that
+/// doubles when half full. A tree keeps here only the names of paths that hold more than
+/// one name (names with a common ending share a hash, so draw_sprite, move_sprite ... lie
+/// on one path), so a search finds its record without walking past the others. An empty
+/// index allocates nothing; the slots live in the record arena.
+class NameIndex {
+ public:
+  /// The first record named text (a-z counting as A-Z), or nullptr.
+  Symbol* Find(const char* text) const;
+  /// Records the record under its name unless that name is indexed already.
+  void AddIfNew(Symbol* record);
+  /// Forgets every name (the records are the caller's).
+  void Clear();
+
+ private:
+  struct Slot {
+    Symbol* record;
+    uint32_t key;  ///< NameKey of the record's name; a used slot has a record
+  };
+  Slot* SlotFor(const char* text, uint32_t key) const;
+  void Grow();
+
+  Slot* slots_ = nullptr;  ///< in the record arena
+  uint32_t capacity_ = 0;  ///< a power of two, or 0
+  uint32_t count_ = 0;
+};
+
+}  // namespace keldra

@@ -1,0 +1,177 @@
+// Pictures of the C64 screen: the kit's character set, the drawing of the screen, PNG files.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "c64/colours.h"
+#include "tools/mos6502/c64.h"
+#include "tools/mos6502/charset.h"
+#include "tools/mos6502/png_file.h"
+#include "tools/mos6502/screen_picture.h"
+
+namespace mos6502 {
+namespace {
+
+std::vector<uint8_t> Glyph(uint8_t code) {
+  std::vector<uint8_t> rows;
+  for (int row = 0; row < 8; ++row) rows.push_back(CharacterRow(code, row));
+  return rows;
+}
+
+int PixelsSet(uint8_t code) {
+  int count = 0;
+  for (uint8_t bits : Glyph(code)) count += __builtin_popcount(bits);
+  return count;
+}
+
+// --- The character set ----------------------------------------------------------------
+
+TEST(Charset, TheReversedHalfIsTheInverseOfTheFirst) {
+  for (int code = 0; code < 0x80; ++code) {
+    for (int row = 0; row < 8; ++row) {
+      EXPECT_EQ(CharacterRow(static_cast<uint8_t>(code | 0x80), row),
+                static_cast<uint8_t>(~CharacterRow(static_cast<uint8_t>(code), row)))
+          << "screen code " << code << ", row " << row;
+    }
+  }
+}
+
+TEST(Charset, SpacesAreEmptyAndTheReversedSpaceSolid) {
+  EXPECT_EQ(PixelsSet(0x20), 0);
+  EXPECT_EQ(PixelsSet(0x60), 0) << "the shifted space";
+  EXPECT_EQ(PixelsSet(0xA0), 64) << "the block the maze paints with";
+}
+
+TEST(Charset, LettersDigitsAndSignsAreDrawnAndAllDifferent) {
+  std::set<std::vector<uint8_t>> seen;
+  for (int code = 0; code < 0x40; ++code) {
+    if (code == 0x20) continue;
+    EXPECT_GT(PixelsSet(static_cast<uint8_t>(code)), 0) << "screen code " << code;
+    EXPECT_TRUE(seen.insert(Glyph(static_cast<uint8_t>(code))).second) << "screen code " << code << " repeats";
+  }
+}
+
+TEST(Charset, GraphicsAreDrawn) {
+  for (int code = 0x40; code < 0x80; ++code) {
+    if (code == 0x60) continue;
+    EXPECT_GT(PixelsSet(static_cast<uint8_t>(code)), 0) << "screen code " << code;
+    EXPECT_LT(PixelsSet(static_cast<uint8_t>(code)), 64) << "screen code " << code;
+  }
+}
+
+// --- The screen as a picture ----------------------------------------------------------
+
+class PictureTest : public testing::Test {
+ protected:
+  void SetUp() override { PrepareC64(*m); }
+  uint8_t Pixel(const ScreenPicture& p, int x, int y) { return p.pixels[static_cast<size_t>(y) * p.width + x]; }
+  // The pixel at (x, y) of the text area's cell (column, row).
+  uint8_t CellPixel(const ScreenPicture& p, int column, int row, int x, int y) {
+    return Pixel(p, kPictureBorderX + column * 8 + x, kPictureBorderY + row * 8 + y);
+  }
+  Memory& memory() { return m->cpu.memory; }
+  std::unique_ptr<Machine> m = std::make_unique<Machine>();
+};
+
+TEST_F(PictureTest, BorderBackgroundAndACharacterInItsColour) {
+  memory()[0xD020] = c64::kRed;
+  memory()[0xD021] = c64::kBlack;
+  memory()[0x0400 + 41] = 0xA0;  // column 1, row 1: a solid block
+  memory()[0xD800 + 41] = 0xF7;  // yellow; the high nybble is not colour
+  const ScreenPicture p = DrawScreen(memory());
+  ASSERT_EQ(p.width, 320 + 2 * kPictureBorderX);
+  ASSERT_EQ(p.height, 200 + 2 * kPictureBorderY);
+  EXPECT_EQ(Pixel(p, 0, 0), c64::kRed);
+  EXPECT_EQ(Pixel(p, p.width - 1, p.height - 1), c64::kRed);
+  EXPECT_EQ(CellPixel(p, 0, 0, 0, 0), c64::kBlack);
+  EXPECT_EQ(CellPixel(p, 1, 1, 0, 0), c64::kYellow);
+  EXPECT_EQ(CellPixel(p, 1, 1, 7, 7), c64::kYellow);
+  EXPECT_EQ(CellPixel(p, 2, 1, 0, 0), c64::kBlack);
+  EXPECT_EQ(CellPixel(p, 39, 24, 7, 7), c64::kBlack);
+}
+
+TEST_F(PictureTest, TheScreenSwitchedOffIsAllBorder) {
+  memory()[0x0400] = 0xA0;
+  memory()[0xD011] = 0x0B;
+  const ScreenPicture p = DrawScreen(memory());
+  EXPECT_EQ(std::set<uint8_t>(p.pixels.begin(), p.pixels.end()), std::set<uint8_t>{c64::kLightBlue});
+}
+
+TEST_F(PictureTest, ProgramsOwnCharactersInRamButNotWhereTheRomIsSeen) {
+  memory()[0x0400] = 0x01;
+  memory()[0xD800] = c64::kWhite;
+  memory()[0x3008] = 0x80;  // character 1 at $3000: the top left pixel only
+  memory()[0x1008] = 0xFF;  // RAM under the ROM's view: never shown
+  memory()[0xD018] = 0x1C;  // characters at $3000
+  ScreenPicture p = DrawScreen(memory());
+  EXPECT_EQ(CellPixel(p, 0, 0, 0, 0), c64::kWhite);
+  EXPECT_EQ(CellPixel(p, 0, 0, 1, 0), c64::kBlue);
+  memory()[0xD018] = 0x14;  // characters at $1000: the ROM's place
+  p = DrawScreen(memory());
+  for (int x = 0; x < 8; ++x) {
+    EXPECT_EQ(CellPixel(p, 0, 0, x, 0) == c64::kWhite, (CharacterRow(0x01, 0) & (0x80 >> x)) != 0) << x;
+  }
+}
+
+TEST_F(PictureTest, TheScreenFollowsTheVicBankAndD018) {
+  memory()[0xDD00] = 0x96;           // bank 1: $4000-$7FFF, where no character ROM is seen
+  memory()[0xD018] = 0x10 | 0x08;    // screen at $4400, characters at $6000
+  memory()[0x4400] = 0x05;
+  memory()[0x6028] = 0xFF;           // character 5, top row
+  memory()[0xD800] = c64::kGreen;
+  const ScreenPicture p = DrawScreen(memory());
+  EXPECT_EQ(CellPixel(p, 0, 0, 3, 0), c64::kGreen);
+  EXPECT_EQ(CellPixel(p, 0, 0, 3, 1), c64::kBlue);
+}
+
+// --- PNG files ------------------------------------------------------------------------
+
+// Reads a PNG back as RGB; empty when it cannot be read.
+std::vector<uint32_t> ReadRgb(const std::string& path, int& width, int& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return {};
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  std::vector<uint32_t> pixels;
+  for (size_t i = 0; i + 2 < bytes.size(); i += 3) pixels.push_back(bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2]);
+  return pixels;
+}
+
+TEST_F(PictureTest, PngHoldsThePictureInTheC64Palette) {
+  memory()[0xD020] = c64::kOrange;
+  memory()[0x0400] = 0xA0;
+  memory()[0xD800] = c64::kLightGreen;
+  const std::string path = testing::TempDir() + "picture_test.png";
+  std::string error;
+  ASSERT_TRUE(WritePicturePng(path, DrawScreen(memory()), error)) << error;
+  int width = 0, height = 0;
+  const std::vector<uint32_t> rgb = ReadRgb(path, width, height);
+  ASSERT_EQ(width, 384);
+  ASSERT_EQ(height, 272);
+  EXPECT_EQ(rgb[0], c64::kC64Palette[c64::kOrange]);
+  EXPECT_EQ(rgb[kPictureBorderY * width + kPictureBorderX], c64::kC64Palette[c64::kLightGreen]);
+  EXPECT_EQ(rgb[kPictureBorderY * width + kPictureBorderX + 8], c64::kC64Palette[c64::kBlue]);
+  EXPECT_FALSE(std::ifstream(path + ".part")) << "no partial file is left";
+  std::remove(path.c_str());
+}
+
+TEST_F(PictureTest, AFailedWriteLeavesTheOldFileAndSaysWhy) {
+  const std::string dir = testing::TempDir() + "no_such_folder/picture.png";
+  std::string error;
+  EXPECT_FALSE(WritePicturePng(dir, DrawScreen(memory()), error));
+  EXPECT_NE(error.find(dir), std::string::npos) << error;
+  EXPECT_FALSE(std::ifstream(dir));
+}
+
+}  // namespace
+}  // namespace mos6502
