@@ -1,5 +1,5 @@
 // stb's PNG reader and writer (Debian's libstb-dev, header only): the declarations. Their code is
-// compiled once, in stb_png.cpp, with the reader limited to PNG and no file access of stb's own.
+// compiled once, in png/stb_png.cpp, with the reader limited to PNG and no file access of stb's own.
 #pragma once
 
 #include <stb_image.h>

@@ -7,4 +7,4 @@
 #define STBI_WRITE_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 
-#include "voskar/platform/stb_png.h"
+#include "png/stb_png.h"
