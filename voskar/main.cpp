@@ -1,75 +1,139 @@
 // VOSKAR's entry: the designer in a window, a scripted run without one, or the batch dump.
 //
-//   voskar                          the interactive designer in a window
-//   voskar --keys KEYS [--png FILE] the same loop without a window, typing KEYS; ends at Esc or
+//   voskar                          the interactive designer in a window, with the C64 panel
+//   voskar --classic                the window as the designer's screen alone
+//   voskar --keys KEYS [--png FILE] [--c64-png FILE]
+//                                   the same loop without a window, typing KEYS; ends at Esc or
 //                                   when they run out, and writes the final frame to FILE
 //   voskar --png FILE               the initial view, written to FILE
 //   voskar --dump                   table.dat for the 30 fixed views, reported on stdout
+//   voskar --map FILE ...           any of the above on the maze in FILE, from its start
+//   voskar [--map FILE] --write-map OUT | --write-map-lib OUT
+//                                   the maze as a map file, or as the maze game's MAP.LIB
+//   voskar --help                   usage and the keys
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "voskar/designer/c64_panel.h"
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
 #include "voskar/dump/table_dump.h"
+#include "voskar/map_options.h"
 #include "voskar/platform/console.h"
 #include "voskar/platform/framebuffer.h"
 #include "voskar/platform/png_io.h"
 #include "voskar/platform/scripted_keys.h"
 #include "voskar/platform/sdl_window.h"
+#include "voskar/platform/window_layout.h"
 
 namespace {
 
 namespace gfx = voskar::platform;
 
 constexpr const char* kUsage =
-    "usage: voskar [--keys KEYS] [--png FILE] | --dump\n"
-    "  (none)       the designer in a window\n"
-    "  --keys KEYS  run without a window, typing KEYS (\\e Esc, \\n Enter, \\\\ backslash, \\xHH)\n"
-    "  --png FILE   without a window, write the final frame as a 640 x 350 PNG\n"
-    "               (alone: the initial view)\n"
-    "  --dump       write table.dat for the 30 fixed views into the current directory\n";
+    "usage: voskar [--map FILE] [--classic | --keys KEYS [--png FILE] [--c64-png FILE] | --dump]\n"
+    "       voskar [--map FILE] [--write-map OUT] [--write-map-lib OUT]\n"
+    "       voskar --help\n"
+    "  (none)          the designer in a window, with the C64's view of the screen beside it\n"
+    "  --classic       the window with the designer's screen alone\n"
+    "  --keys KEYS     run without a window, typing KEYS (\\e Esc, \\n Enter, \\\\ backslash, \\xHH)\n"
+    "  --png FILE      without a window, write the final frame as a 640 x 350 PNG\n"
+    "                  (alone: the initial view)\n"
+    "  --c64-png FILE  without a window, write the final frame as the C64 shows it: 600 x 400,\n"
+    "                  the 40 x 25 cells at PAL proportions in the C64's colours\n"
+    "  --dump          write table.dat for the 30 fixed views into the current directory;\n"
+    "                  status 1 when it cannot be written completely\n"
+    "  --map FILE      use the maze in the map file FILE and start at its start\n"
+    "  --write-map OUT      write the maze (built-in, or --map's) as a map file\n"
+    "  --write-map-lib OUT  write the maze as MAP.LIB for the maze game (examples/maze)\n"
+    "  -h, --help      this text and the keys\n";
 
 struct Options {
   bool dump = false;
+  bool help = false;
+  bool classic = false;
   bool scripted = false;
   bool keysGiven = false;
   std::string keys;  // already parsed into key codes
   std::string png;
+  std::string c64Png;
+  voskar::MapOptions maps;
 };
 
 std::string gScriptKeys;
+bool gClassic = false;
 
-bool OpenWindowDriver(std::string& error) { return gfx::OpenWindow({}, error); }
+bool OpenWindowDriver(std::string& error) {
+  gfx::WindowOptions options;
+  options.c64Panel = !gClassic;
+  return gfx::OpenWindow(options, error);
+}
 bool OpenScriptDriver(std::string&) {
   gfx::UseScriptedKeys(gScriptKeys);
   return true;
 }
 
+bool TakeFileOption(const char* name, int argc, char** argv, int& i, std::string& file) {
+  if (std::strcmp(argv[i], name) != 0 || i + 1 >= argc || !file.empty() || !argv[i + 1][0]) return false;
+  file = argv[++i];
+  return true;
+}
+
 bool TakeOption(int argc, char** argv, int& i, Options& options) {
-  const bool hasValue = i + 1 < argc;
-  if (std::strcmp(argv[i], "--keys") == 0 && hasValue && !options.keysGiven) {
+  if (std::strcmp(argv[i], "--keys") == 0 && i + 1 < argc && !options.keysGiven) {
     options.scripted = options.keysGiven = true;
     std::string error;
     if (gfx::ParseKeyScript(argv[++i], options.keys, error)) return true;
     std::fprintf(stderr, "voskar: %s\n", error.c_str());
     return false;
   }
-  if (std::strcmp(argv[i], "--png") == 0 && hasValue && options.png.empty() && argv[i + 1][0]) {
+  if (TakeFileOption("--png", argc, argv, i, options.png) ||
+      TakeFileOption("--c64-png", argc, argv, i, options.c64Png)) {
     options.scripted = true;
-    options.png = argv[++i];
     return true;
   }
   return false;
 }
 
+// --dump, --classic, a scripted run and the map writers each stand alone, but for --map.
 bool ParseOptions(int argc, char** argv, Options& options) {
-  if (argc == 2 && std::strcmp(argv[1], "--dump") == 0) {
-    options.dump = true;
-    return true;
+  if (argc == 2) {
+    const std::string only = argv[1];
+    options.help = only == "--help" || only == "-h";
+    if (options.help) return true;
   }
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--dump") == 0 && !options.dump) {
+      options.dump = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "--classic") == 0 && !options.classic) {
+      options.classic = true;
+      continue;
+    }
+    if (voskar::TakeMapOption(argc, argv, i, options.maps)) continue;
     if (!TakeOption(argc, argv, i, options)) return false;
+  }
+  const int actions =
+      options.dump + voskar::WritesMapFilesOnly(options.maps) + options.scripted + options.classic;
+  return actions <= 1;
+}
+
+bool WritePictures(const Options& options) {
+  std::string error;
+  if (!options.png.empty() &&
+      !gfx::WriteIndexedPng(options.png, voskar::FinalFrame(), gfx::kScreenWidth, gfx::kScreenHeight, error)) {
+    std::fprintf(stderr, "voskar: %s\n", error.c_str());
+    return false;
+  }
+  if (!options.c64Png.empty()) {
+    const gfx::RgbImage picture = gfx::C64PictureRgb(gfx::C64Picture(voskar::FinalC64Cells()));
+    if (!gfx::WriteRgbPng(options.c64Png, picture, error)) {
+      std::fprintf(stderr, "voskar: %s\n", error.c_str());
+      return false;
+    }
   }
   return true;
 }
@@ -78,30 +142,41 @@ int RunScripted(const Options& options) {
   gScriptKeys = options.keys;
   voskar::UseGraphicsDriver({OpenScriptDriver, gfx::UseNoConsole});
   const int status = voskar::RunDesigner();
-  if (status != 0 || options.png.empty()) return status;
-  std::string error;
-  if (gfx::WriteIndexedPng(options.png, voskar::FinalFrame(), gfx::kScreenWidth, gfx::kScreenHeight,
-                           error)) {
-    return 0;
-  }
-  std::fprintf(stderr, "voskar: %s\n", error.c_str());
+  if (status != 0) return status;
+  return WritePictures(options) ? 0 : 1;
+}
+
+int RunDump() {
+  const voskar::DumpResult result = voskar::DumpAll();
+  std::fflush(stdout);
+  if (result.written) return 0;
+  std::fprintf(stderr, "voskar: cannot write %s\n", result.error.c_str());
   return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // A file-size limit must make a write fail (and be reported), not kill the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::fputs(kUsage, stderr);
     return 1;
   }
-  if (options.dump) {
-    voskar::DumpAll();
-    std::fflush(stdout);
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    std::fputs("\n", stdout);
+    std::fputs(voskar::KeyList(), stdout);
     return 0;
   }
+  if (!voskar::LoadMapOption(options.maps)) return 1;
+  if (voskar::WritesMapFilesOnly(options.maps)) return voskar::WriteMapFiles(options.maps);
+  if (options.dump) return RunDump();
   if (options.scripted) return RunScripted(options);
+  gClassic = options.classic;
   voskar::UseGraphicsDriver({OpenWindowDriver, gfx::CloseWindow});
   return voskar::RunDesigner();
 }

@@ -12,23 +12,28 @@
    Keys:      I or CRSR UP     step forward     K or CRSR DOWN  step back
               J or CRSR LEFT   turn left        L or CRSR RIGHT turn right
               any other key draws the view again
+   Walls are solid: a step into a block flashes the border and thuds. The
+   exit cell, when the map has one, ends the walk with the number of steps.
 
-   Libraries: WALK.LIB (keys, steps), VIEWS.LIB (which view and symmetry a
-   standing state uses, and reading its tables), RENDER.LIB (the frame and
-   the walls), FLOOR.LIB (the floor grid), PAINT.LIB (wall columns),
-   MAP.LIB (the maze), TABLES.LIB (VOSKAR's face tables). -;
+   Libraries: MAP.LIB (the maze, its start and exit and the C64 colours,
+   written by VOSKAR from a map file), WALK.LIB (keys, steps, walls),
+   EXIT.LIB (the way out), VIEWS.LIB (which view and symmetry a standing
+   state uses, and reading its tables), RENDER.LIB (the frame and the
+   walls), FLOOR.LIB (the floor grid), PAINT.LIB (wall columns), TABLES.LIB
+   (VOSKAR's face tables). -;
 
 LAYOUT
   $0801: basic                          ; the BASIC line 10 SYS2064
-  $0810: main setup
-         walk steps
+  $0810: main setup start_position
+         walk step_to cell_value bump calm steps
+         at_exit show_exit exit_text powers
          render clear_screen wall_pass heights
          prepare_floors paint_floor floor_pass decode_all mask_pointer
          capture_floor
          paint_column paint_screen paint_colour paint_entries screen_rows
          choose_view point_tables block_colour unpack
          views_of_states symmetries view_index
-         maze_map
+         maze_map c64_colours
          views
 ENDL
 
@@ -36,7 +41,7 @@ VARS
   $07 - $0F                             ; BASIC's zero page: the game never
   $62 - $8F                             ; returns to BASIC
   $FB - $FE                             ; free for programs
-  $C440 - $C44F                         ; for variables that need no zero page
+  $C440 - $C47F                         ; for variables that need no zero page
 ENDV
 
 ;- Zero page. The standing state has fixed addresses so that a debugger or a
@@ -72,10 +77,15 @@ ALIASW horizon_row  = $05E0             ; screen row 12: painted there means hid
 ALIASW border       = $D020
 ALIASW background   = $D021
 ALIASW vic_control  = $D011             ; bit 4 shows the screen
+ALIASW sid_voice1   = $D400             ; frequency, pulse, control, envelope
+ALIASW sid_control  = $D404             ; waveform and gate of voice 1
+ALIASW sid_volume   = $D418
 ALIASW getin        = $FFE4             ; KERNAL: A = next key, 0 when none
 CONSTB blank        = $20               ; screen code of an empty cell
 CONSTB solid        = $A0               ; reversed space: a painted cell
-CONSTB floor_colour = 7                 ; the floor grid's colour (yellow)
+CONSTB bump_colour  = 2                 ; the border of a refused step (red)
+CONSTW bump_time    = 1000              ; its length in turns of the key wait
+CONSTB text_colour  = 1                 ; the exit message (white)
 
 ; Shared by the renderer's blocks.
 VB polys                                ; number of polygons in this frame
@@ -97,12 +107,23 @@ VB base_y                               ; cell's indexes in the map array
 VB mask                                 ; the view's floor marks
 VB mask_hi
 
+; The walk's state.
+VW new_x                                ; a step's candidate cell and
+VW new_y                                ; sub-square
+VW new_sx
+VW new_sy
+VW steps_taken                          ; steps since the start, 16 bits
+VW steps_taken_hi
+VW flash_time                           ; key waits left until the flash ends
+VW flash_time_hi
+
+@map
 @walk
+@exit
 @views
 @render
 @floor
 @paint
-@map
 @tables
 
 DATA basic
@@ -115,11 +136,20 @@ ENDD
 CODE main
         JSR setup
         JSR prepare_floors
+again:  JSR start_position
 frame:  JSR render
-&       JSR getin                       ; wait for a key
+wait:   JSR getin                       ; wait for a key
+        BNE key
+        JSR calm                        ; meanwhile a flash fades
+        JMP wait
+key:    JSR walk
+        BCS wait                        ; a refused step: the view stays
+        JSR at_exit
+        BNE frame
+        JSR show_exit
+&       JSR getin
         BEQ -
-        JSR walk
-        JMP frame
+        JMP again
 ENDC
 
 CODE setup
@@ -153,15 +183,34 @@ CODE setup
         INX
         CPX #32
         BNE -
-        LDA #2                          ; VOSKAR's start: cell (2, 1),
-        STA mapx                        ; sub-square (2, 0), heading 6
-        LDA #1
+        LDA #$0F                        ; the bump's thud: full volume, voice 1
+        STA sid_volume                  ; noise at a low pitch, no attack, a
+        LDA #$00                        ; fall of about 0.2 s, no sustain
+        STA sid_voice1
+        LDA #$08
+        STA sid_voice1+1
+        LDA #$06
+        STA sid_voice1+5
+        LDA #$00
+        STA sid_voice1+6
+        RTS
+ENDC
+
+CODE start_position                     ; the map's start, no steps yet
+        LDA #start_x
+        STA mapx
+        LDA #start_y
         STA mapy
-        LDA #2
+        LDA #start_sub_x
         STA fsmlx
-        LDA #0
+        LDA #start_sub_y
         STA fsmly
-        LDA #6
+        LDA #start_heading
         STA frot
+        LDA #0
+        STA steps_taken
+        STA steps_taken_hi
+        STA flash_time
+        STA flash_time_hi
         RTS
 ENDC

@@ -1,5 +1,6 @@
 // Alias and constant declarations: a name, "=" and a sum of terms.
 #include "keldra/assemble/aliases.h"
+#include "keldra/assemble/assembly_state.h"
 
 #include "keldra/assemble/block.h"
 #include "keldra/base/diagnostics.h"
@@ -79,10 +80,7 @@ uint16_t ReadExpression(SourceState& state, const Block* enclosing) {
 
 }  // namespace
 
-SymbolTree& GlobalAliasTable() {
-  static SymbolTree table;
-  return table;
-}
+SymbolTree& GlobalAliasTable() { return Assembly().globalAliases; }
 
 Alias* FindAliasInScope(const Block* enclosing, const char* name) {
   uint16_t hash = SymbolHash(name);

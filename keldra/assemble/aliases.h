@@ -54,8 +54,4 @@ Alias* FindAliasInScope(const Block* enclosing, const char* name);
 /// Ends the run unless the token may name a new alias, constant or variable.
 void CheckNewAliasName(const Token& name);
 
-/// Empties both VARS pools, for a process that assembles several programs
-/// one after the other (the fuzz target).
-void ClearAddressPools();
-
 }  // namespace keldra

@@ -2,15 +2,16 @@
 #include "keldra/assemble/block.h"
 
 #include "keldra/assemble/aliases.h"
+#include "keldra/assemble/assembly_state.h"
+#include "keldra/base/context.h"
 #include "keldra/lex/token.h"
 #include "keldra/opcodes/opcode_table.h"
 
 namespace keldra {
 
-SymbolTree& BlockTable() {
-  static SymbolTree table;
-  return table;
-}
+AssemblyState& Assembly() { return Context().parts.Get<AssemblyState>(); }
+
+SymbolTree& BlockTable() { return Assembly().blocks; }
 
 Block* CreateBlock(const NameString& name) {
   Block* block = NewRecord<Block>();

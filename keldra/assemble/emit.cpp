@@ -2,6 +2,7 @@
 // large, writes past blockBytes or wraps its 16-bit fill level.
 #include "keldra/assemble/emit.h"
 
+#include "keldra/assemble/assembly_state.h"
 #include "keldra/assemble/block.h"
 #include "keldra/base/context.h"
 
@@ -11,10 +12,7 @@ namespace {
 // Each finished block takes 3 bytes more than its size in the fill level.
 constexpr uint32_t kBlockOverhead = 3;
 
-SourcePosition& ItemPosition() {
-  static SourcePosition where{"", 0};
-  return where;
-}
+SourcePosition& ItemPosition() { return Assembly().itemPosition; }
 
 [[noreturn]] void ReportOverflow(const Block& block) {
   Msg() << ItemPosition() << "The block \"" << block.name.c_str() << "\" overflows the block buffer";

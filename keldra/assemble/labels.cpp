@@ -3,6 +3,7 @@
 // No block has an address while it is read, so every use of a label becomes
 // a Fixup in the referring block; resolution completes it after placement.
 #include "keldra/assemble/labels.h"
+#include "keldra/assemble/assembly_state.h"
 
 #include <cctype>
 
@@ -76,10 +77,7 @@ void QualifyByBlock(SourceState& state, Fixup& fixup, const Token& first, NameSt
 
 }  // namespace
 
-SymbolTree& NearJumpTable() {
-  static SymbolTree table;
-  return table;
-}
+SymbolTree& NearJumpTable() { return Assembly().nearJumps; }
 
 NameString TempLabelName(uint16_t n) {
   NameString name('~');
@@ -87,10 +85,7 @@ NameString TempLabelName(uint16_t n) {
   return name;
 }
 
-uint16_t& TempLabelCounter() {
-  static uint16_t counter = 0;
-  return counter;
-}
+uint16_t& TempLabelCounter() { return Assembly().tempLabelCounter; }
 
 // label = "&" | name ":"
 void DefineLabel(SourceState& state, Block& block, const Token& token) {

@@ -12,27 +12,26 @@
 namespace keldra {
 namespace {
 
-// Files open at once, the source included. A library that includes itself
-// would otherwise be opened until memory runs out; DOS refused such a chain
-// far earlier, when it ran out of file handles.
-constexpr int kMaxOpenFiles = 100;
-
-int OpenFiles(const SourceState& state) {
-  int count = 0;
-  for (const SourceFile* file = state.current; file != nullptr; file = file->parent) ++count;
-  return count;
+// True when the file just pushed is already being read further down the
+// chain: a library that includes itself, directly or through others, would
+// be opened again and again until the system refused.
+bool IsReadFurtherDown(const SourceState& state) {
+  for (const SourceFile* file = state.current->parent; file != nullptr; file = file->parent) {
+    if (SameFile(file->identity, state.current->identity)) return true;
+  }
+  return false;
 }
 
 // library = "@" rest-of-line; the text is taken raw and ".LIB" is added
-void ReadLibrary(SourceState& state) {
+void ReadLibrary(SourceState& state, const Token& at) {
   AsmString name = ReadUntil(state, "\n");
   name += ".LIB";
   name.ToUpper();
-  if (OpenFiles(state) >= kMaxOpenFiles) {
-    Msg() << "Unable to open \"" << name.c_str() << "\"";
+  PushSourceFile(state, name);
+  if (IsReadFurtherDown(state)) {
+    Msg() << at.Position() << "The library \"" << name.c_str() << "\" includes itself";
     ErrorEnd();
   }
-  PushSourceFile(state, name);
 }
 
 [[noreturn]] void ReportMisplaced(const Token& token) {
@@ -60,7 +59,7 @@ void ReadTopLevel(SourceState& state) {
     } else if (token.Is("CODE")) {
       ReadBlock(state, kBlockCode);
     } else if (token.IsChar('@')) {
-      ReadLibrary(state);
+      ReadLibrary(state, token);
     } else if (token.IsEnd()) {
       return;
     } else {

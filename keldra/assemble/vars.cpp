@@ -4,9 +4,8 @@
 // one written in 16 bits to the word pool (absolute variables). A range is
 // two entries: its start, which counts up as addresses are handed out, and
 // its end.
-#include <deque>
-
 #include "keldra/assemble/aliases.h"
+#include "keldra/assemble/assembly_state.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/lex/literals.h"
 #include "keldra/lex/reader.h"
@@ -15,22 +14,11 @@
 namespace keldra {
 namespace {
 
-struct PoolEntry {
-  uint16_t address;
-  bool rangeStart;
-};
-
 using Pool = std::deque<PoolEntry>;
 
-Pool& BytePool() {
-  static Pool pool;
-  return pool;
-}
+Pool& BytePool() { return Assembly().bytePool; }
 
-Pool& WordPool() {
-  static Pool pool;
-  return pool;
-}
+Pool& WordPool() { return Assembly().wordPool; }
 
 const char* WidthText(NumberWidth width) { return width == NumberWidth::Width8 ? "8-bit" : "16-bit"; }
 
@@ -113,15 +101,6 @@ Alias* ReadVariableDeclaration(SourceState& state, bool word) {
   if (pool.empty()) ErrorAt(name.Position(), "Ran out of vars");
   alias->value = TakeAddress(pool);
   return alias;
-}
-
-}  // namespace keldra
-
-namespace keldra {
-
-void ClearAddressPools() {
-  BytePool().clear();
-  WordPool().clear();
 }
 
 }  // namespace keldra

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "keldra/base/channels.h"
+#include "keldra/base/context.h"
 
 namespace keldra {
 namespace {
 
-bool warningsOff = false;
 void (*runEnd)(int status) = nullptr;
 
 // Where a user who finds a bug in the assembler is asked to send it.
@@ -81,12 +81,7 @@ MessageStream& MessageStream::operator<<(QuoteChar quoted) {
   return *this;
 }
 
-MessageStream& Msg() {
-  static MessageStream stream;
-  return stream;
-}
-
-void SetNoWarnings(bool noWarnings) { warningsOff = noWarnings; }
+MessageStream& Msg() { return Context().message; }
 
 void SetRunEnd(void (*end)(int status)) { runEnd = end; }
 
@@ -97,7 +92,7 @@ void ErrorEnd() {
 }
 
 void WarningEnd() {
-  if (!warningsOff) {
+  if (!Context().noWarnings) {
     Flush(Channel::Console);
     WriteOut("\nWARNING: " + Msg().Text());
     Flush(Channel::Stdout);

@@ -55,11 +55,8 @@ class MessageStream {
   std::string text_;
 };
 
-/// The message stream of the process.
+/// The message stream of the run.
 MessageStream& Msg();
-
-/// Switches warnings off (/W) or on.
-void SetNoWarnings(bool noWarnings);
 
 /// Replaces how a failed run ends (normally the process exits with the
 /// status). The replacement must not return; the fuzz target uses it to go
@@ -69,7 +66,8 @@ void SetRunEnd(void (*end)(int status));
 /// Prints the composed message as an error and ends the process, status 1.
 [[noreturn]] void ErrorEnd();
 
-/// Prints the composed message as a warning unless /W is set, then empties
+/// Prints the composed message as a warning unless the run's switches say
+/// /W, then empties
 /// the stream.
 void WarningEnd();
 

@@ -14,6 +14,22 @@ inline constexpr FileHandle kNoFile = -1;
 /// directory, or can't be opened.
 FileHandle OpenFileForReading(const char* path);
 
+/// What tells open files apart: one file gives the same identity under every
+/// name it is opened by (another case, a link, "LIB/../X.LIB").
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t file = 0;
+  bool known = false;  ///< false when the system could not say
+};
+
+/// True when both are known and are the same file.
+inline bool SameFile(const FileIdentity& a, const FileIdentity& b) {
+  return a.known && b.known && a.device == b.device && a.file == b.file;
+}
+
+/// The identity of an open file.
+FileIdentity IdentifyFile(FileHandle file);
+
 /// Up to `room` next bytes of the file into `into`; 0 at the end of the file
 /// and after a read error.
 size_t ReadFromFile(FileHandle file, uint8_t* into, size_t room);

@@ -26,6 +26,16 @@ FileHandle OpenFileForReading(const char* path) {
   return handle;
 }
 
+FileIdentity IdentifyFile(FileHandle file) {
+  FileIdentity identity;
+  struct stat info;
+  if (fstat(Descriptor(file), &info) != 0) return identity;
+  identity.device = static_cast<uint64_t>(info.st_dev);
+  identity.file = static_cast<uint64_t>(info.st_ino);
+  identity.known = true;
+  return identity;
+}
+
 size_t ReadFromFile(FileHandle file, uint8_t* into, size_t room) {
   for (;;) {
     ssize_t got = read(Descriptor(file), into, room);

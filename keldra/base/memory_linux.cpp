@@ -1,17 +1,14 @@
-// Free-memory figure from /proc/meminfo, the resource limits and the heap.
+// The memory available from /proc/meminfo and the resource limits.
 #include "keldra/base/memory.h"
 
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 
 namespace keldra {
-namespace {
 
-uint64_t AvailableAtStart() {
+uint64_t AvailableMemory() {
   uint64_t available = 0;
   if (FILE* info = fopen("/proc/meminfo", "r")) {
     char line[256];
@@ -29,21 +26,6 @@ uint64_t AvailableAtStart() {
     }
   }
   return available;
-}
-
-uint64_t HeapInUse() {
-  struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
-}
-
-}  // namespace
-
-uint64_t FreeMemory() {
-  static const uint64_t initial = AvailableAtStart();
-  static const uint64_t heapAtStart = HeapInUse();
-  uint64_t heap = HeapInUse();
-  uint64_t used = heap > heapAtStart ? heap - heapAtStart : 0;
-  return used < initial ? initial - used : 0;
 }
 
 }  // namespace keldra

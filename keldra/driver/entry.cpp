@@ -62,7 +62,6 @@ void ReadSwitches(int argc, char** argv, AssemblyContext& context) {
       StopWithBanner();
     }
   }
-  SetNoWarnings(context.noWarnings != 0);
 }
 
 void CheckFirstArgument(int argc, char** argv) {
@@ -70,18 +69,25 @@ void CheckFirstArgument(int argc, char** argv) {
   if (argc < 2 || EqualNoCase(argv[1], "/?")) StopWithBanner();
 }
 
-// The source as typed, upper case, else with ".ASM" after it.
+// The source as typed, upper case, else with ".ASM" after it; false when
+// neither can be opened.
+bool TryOpenSource(const char* argument, AssemblyContext& context) {
+  context.sourceName = argument;
+  if (CanOpenForReading(context.sourceName.c_str())) return true;
+  context.sourceName += ".ASM";
+  return CanOpenForReading(context.sourceName.c_str());
+}
+
+// A first word that starts with '/' and names no file is a switch where the
+// source should stand; one that names a file is an absolute path.
 void FindSource(char* argument, AssemblyContext& context) {
   UpperCaseInPlace(argument);
-  context.sourceName = argument;
+  if (TryOpenSource(argument, context)) return;
   if (argument[0] == '/') {
     Msg() << "Missing filename";
-    ErrorEnd();
+  } else {
+    Msg() << "Unable to open \"" << argument << "\"";
   }
-  if (CanOpenForReading(context.sourceName.c_str())) return;
-  context.sourceName += ".ASM";
-  if (CanOpenForReading(context.sourceName.c_str())) return;
-  Msg() << "Unable to open \"" << argument << "\"";
   ErrorEnd();
 }
 
@@ -113,7 +119,7 @@ uint32_t ReadSource(const AssemblyContext& context) {
 
 int RunKeldra(int argc, char** argv) {
   WallTime startTime = Now();
-  uint64_t initialFreeMemory = FreeMemory();
+  uint64_t initialFreeMemory = InitialFreeMemory();
   InstallInterruptHandler();
   KeepRunningWhenWritesFail();
   AssemblyContext& context = Context();

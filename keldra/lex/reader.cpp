@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 
+#include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/file_lookup.h"
 #include "keldra/lex/char_class.h"
@@ -19,8 +20,12 @@ constexpr uint16_t kMaxRawText = 65000;
 
 // File names outlive their files: tokens, fixups and near jumps keep them
 // for messages long after the file is closed.
+struct KeptNames : RunPart {
+  std::deque<std::string> names;
+};
+
 const char* KeepName(const char* name) {
-  static std::deque<std::string> names;
+  std::deque<std::string>& names = Context().parts.Get<KeptNames>().names;
   names.emplace_back(name);
   return names.back().c_str();
 }
@@ -128,16 +133,18 @@ void SkipLineComment(SourceState& state) {
 }
 
 // The next character with line comments (";" to the line end) and block
-// comments (";-" to "-;") removed.
-int SkipComments(SourceState& state, bool* skipped = nullptr) {
+// comments (";-" to "-;") removed. A line comment takes its line feed with
+// it, so *lineEnded tells the tokenizer that a line end stood there; a block
+// comment removes nothing but itself and leaves a word around it whole.
+int SkipComments(SourceState& state, bool* lineEnded = nullptr) {
   for (;;) {
     int ch = FetchChar(state);
     if (ch != ';') return ch;
-    if (skipped != nullptr) *skipped = true;
     if (LookAtByte(*state.current) == '-') {
       SkipBlockComment(state);
     } else {
       SkipLineComment(state);
+      if (lineEnded != nullptr) *lineEnded = true;
     }
   }
 }
@@ -190,17 +197,17 @@ int ReadChar(SourceState& state) {
 int PeekWithComment(SourceState& state) {
   GuardNoPendingToken(state);
   if (state.charPending && state.pendingChar != ';') return state.pendingChar;
-  bool skipped = false;
+  bool lineEnded = false;
   if (state.charPending) {
     PushBackPending(state);
-    state.pendingChar = static_cast<int16_t>(SkipComments(state, &skipped));
+    state.pendingChar = static_cast<int16_t>(SkipComments(state, &lineEnded));
   } else if (SourceFile* file = ReadableInPlace(state); file != nullptr && PlainByteNext(*file)) {
     state.pendingChar = static_cast<int16_t>(TakeByte(*file));
   } else {
-    state.pendingChar = static_cast<int16_t>(SkipComments(state, &skipped));
+    state.pendingChar = static_cast<int16_t>(SkipComments(state, &lineEnded));
   }
   state.charPending = state.pendingChar != kEndOfInput;
-  state.commentBeforePending = skipped;
+  state.lineEndBeforePending = lineEnded;
   return state.pendingChar;
 }
 
@@ -216,7 +223,7 @@ int ReadRawChar(SourceState& state) {
 int PeekRawChar(SourceState& state) {
   GuardNoPendingToken(state);
   if (state.charPending) return state.pendingChar;
-  state.commentBeforePending = false;
+  state.lineEndBeforePending = false;
   state.pendingChar = static_cast<int16_t>(FetchChar(state));
   state.charPending = state.pendingChar != kEndOfInput;
   return state.pendingChar;

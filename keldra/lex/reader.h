@@ -18,7 +18,7 @@ struct SourceState {
   bool tokenPending = false;
   int16_t pendingChar = 0;
   bool charPending = false;
-  bool commentBeforePending = false;  ///< a comment stood before pendingChar
+  bool lineEndBeforePending = false;  ///< a line comment, and the line end it took, stood before pendingChar
   int32_t totalLines = 0;  ///< lines of all files that were exhausted
 
   SourceState() = default;

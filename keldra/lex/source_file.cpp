@@ -67,6 +67,7 @@ bool OpenSourceFile(SourceFile& file, const char* name) {
   FileHandle handle = OpenFileForReading(path.c_str());
   if (handle == kNoFile) return false;
   file.handle = handle;
+  file.identity = IdentifyFile(handle);
   file.chunk.reset(new uint8_t[kSourceChunk]);
   return true;
 }

@@ -24,6 +24,7 @@ struct SourceFile {
   bool carriedReturn = false;        ///< the last read ended in a CR: the next read decides on it
   bool ended = false;                ///< nothing follows chunk: end of file, Ctrl-Z or a read error
   int16_t pushedBack = -1;           ///< a byte put back in front of `next`
+  FileIdentity identity;             ///< which file it is, whatever its name
   AsmString name;                    ///< the name as opened, upper case
   const char* tokenName = "";        ///< the same name, kept for the run's tokens
   int32_t line = 1;                  ///< raised at every line feed taken

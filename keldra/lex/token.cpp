@@ -29,9 +29,10 @@ void PlaceToken(const SourceState& state, int32_t line, Token& token) {
   token.line = state.current != nullptr ? line : 0;
 }
 
-// word = word-byte { word-byte }, up to white space, punctuation, a comment
-// or the end. A comment separates like a blank: "RTS;done" followed by "NOP"
-// on the next line are two words, not RTSNOP.
+// word = word-byte { word-byte }, up to white space, punctuation, a line
+// comment or the end. A line comment ends the word like the line end it
+// takes with it: "RTS;done" followed by "NOP" on the next line are two words,
+// not RTSNOP. A block comment removes only itself: "EN;--;DC" is ENDC.
 void ReadWordTail(SourceState& state, Token& token) {
   // The bulk of a word straight from the file; the loop below then meets
   // its end (or a byte it must refuse) exactly as it would have.
@@ -40,7 +41,7 @@ void ReadWordTail(SourceState& state, Token& token) {
   int count = static_cast<int>(run.size());
   for (;;) {
     int ch = PeekWithComment(state);
-    if (ch == kEndOfInput || IsWhiteSpace(ch) || IsPunctuation(ch) || state.commentBeforePending) return;
+    if (ch == kEndOfInput || IsWhiteSpace(ch) || IsPunctuation(ch) || state.lineEndBeforePending) return;
     ReadChar(state);
     if (!IsWordByte(ch)) {
       StartMessageAtReader(state);
@@ -60,7 +61,7 @@ void ReadWordTail(SourceState& state, Token& token) {
 // statement (it assembles as NOP), so a run of up to three '?' is one token
 // although '?' is punctuation.
 void ReadQuestionMarks(SourceState& state, Token& token) {
-  while (token.text.length() < 3 && PeekWithComment(state) == '?' && !state.commentBeforePending) {
+  while (token.text.length() < 3 && PeekWithComment(state) == '?' && !state.lineEndBeforePending) {
     ReadChar(state);
     token.text += '?';
   }
@@ -103,7 +104,7 @@ bool ScanInPlace(SourceState& state, Token& token) {
   for (; i < file->size && HasClass(text[i], kClassBlank); ++i) file->line += text[i] == '\n';
   file->next = i;
   if (i == file->size || text[i] == ';' || text[i] == '?') return false;
-  state.commentBeforePending = false;
+  state.lineEndBeforePending = false;
   if (HasClass(text[i], kClassPunctuation)) {
     token.text = static_cast<char>(text[i]);
     file->next = i + 1;

@@ -21,10 +21,12 @@ namespace {
 /// One past the last C64 address: a program may end there, not beyond.
 constexpr uint32_t kEndOfMemory = 0x10000;
 
-std::vector<Block*>& MutablePlacementList() {
-  static std::vector<Block*> list;
-  return list;
-}
+// The link layer's part of the run's record.
+struct PlacementState : RunPart {
+  std::vector<Block*> placed;  ///< in LAYOUT order
+};
+
+std::vector<Block*>& MutablePlacementList() { return Context().parts.Get<PlacementState>().placed; }
 
 // The first listed block (in walk order) whose text was never read.
 void CheckAllBlocksDefined() {
@@ -117,8 +119,6 @@ Block* PlaceBlock(SourceState& state) {
 }  // namespace
 
 const std::vector<Block*>& PlacementList() { return MutablePlacementList(); }
-
-void ClearPlacementList() { MutablePlacementList().clear(); }
 
 // layout = "LAYOUT" { address ":" | name } "ENDL"
 void PlaceBlocks(const AsmString& sourceName) {

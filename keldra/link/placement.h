@@ -10,10 +10,6 @@ struct Block;
 /// The placed blocks in the order the LAYOUT section names them.
 const std::vector<Block*>& PlacementList();
 
-/// Empties the placement list, for a process that assembles several
-/// programs one after the other (the fuzz target).
-void ClearPlacementList();
-
 /// Opens the source again, reads its LAYOUT section and lays the blocks out
 /// in the program image with their gaps.
 void PlaceBlocks(const AsmString& sourceName);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "keldra/base/name_string.h"
-#include "keldra/symbols/records.h"
+#include "keldra/base/records.h"
 #include "keldra/symbols/symbol_tree.h"
 
 namespace keldra {

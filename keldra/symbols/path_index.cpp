@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "keldra/symbols/records.h"
+#include "keldra/base/records.h"
 
 namespace keldra {
 namespace {

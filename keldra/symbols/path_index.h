@@ -16,7 +16,7 @@ struct HashPath {
 
 /// Hash to HashPath, by open addressing over a table that doubles when half
 /// full. Every table of the run has one, so an empty index allocates nothing;
-/// the slots live in the record arena (ReleaseAllRecords frees them).
+/// the slots live in the run's record arena and go with it.
 class PathIndex {
  public:
   /// The path of the hash, or nullptr when no record has it.

@@ -12,7 +12,7 @@
 #include "keldra/base/name_string.h"
 #include "keldra/symbols/name_index.h"
 #include "keldra/symbols/path_index.h"
-#include "keldra/symbols/records.h"
+#include "keldra/base/records.h"
 
 namespace keldra {
 

@@ -173,6 +173,10 @@ INSTANTIATE_TEST_SUITE_P(Keldra, Golden, testing::ValuesIn(Cases()),
 // `--bless` (after gtest's own flags are taken out) turns on the rewriting.
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  if (getenv("KELDRA_BLESS") != nullptr) {
+    fprintf(stderr, "keldra_golden_test: KELDRA_BLESS is not read any more; bless with --bless\n");
+    return 2;
+  }
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--bless") {
       blessing = true;

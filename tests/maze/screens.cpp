@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "c64/colours.h"
+
 #include "voskar/designer/preview.h"
 #include "voskar/maze/face_buffer.h"
 #include "voskar/maze/settings.h"
@@ -29,13 +31,13 @@ char C64Cell(const mos6502::Memory& m, int offset) {
   return code == kSolid ? Digit(m[kColourRam + offset]) : '?';
 }
 
-// The emulated screen of the designer as text.
+// The emulated screen of the designer as text, in the colours the C64 shows for VOSKAR's.
 std::string PreviewCells() {
   std::string text;
   for (int16_t y = 0; y < voskar::kC64Rows; ++y) {
     for (int16_t x = 0; x < voskar::kC64Columns; ++x) {
       const int16_t colour = voskar::C64GetPixel(x, y);
-      text += colour == 0 ? '.' : Digit(colour);
+      text += colour == 0 ? '.' : Digit(c64::VoskarToC64(colour));
     }
     text += '\n';
   }
@@ -106,6 +108,19 @@ void Game::RunUntilNextKey() {
   if (stop.reason != mos6502::C64StopReason::kKeysExhausted) {
     error_ = "the game did not wait for a key: " + mos6502::DescribeC64Stop(*machine_, stop);
   }
+}
+
+std::string Game::TextRow(int row) const {
+  std::string text;
+  for (int column = 0; column < 40; ++column) {
+    const uint8_t code = machine_->cpu.memory[kScreen + row * 40 + column];
+    if (code >= 1 && code <= 26) {
+      text += static_cast<char>('A' + code - 1);
+    } else {
+      text += code >= 32 && code <= 63 ? static_cast<char>(code) : '?';
+    }
+  }
+  return text;
 }
 
 StandingState Game::State() const {

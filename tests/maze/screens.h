@@ -1,7 +1,8 @@
 // The maze's screens as text, from the C64 program in the emulator and from VOSKAR's preview.
 //
 // A screen is 25 lines of 40 characters and a line feed each: "." for an empty cell, the hex
-// digit of its colour for a painted one, "?" on the C64 for a screen code that is neither.
+// digit of its C64 colour for a painted one, "?" on the C64 for a screen code that is neither.
+// VOSKAR's preview is shown in C64 colours too, through the kit's one table (c64/colours.h).
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,10 @@ class Game {
   StandingState State() const;
   /// The screen as the C64 shows it.
   std::string Screen() const;
+  /// Screen row `row` read as text: screen codes 1-26 as A-Z, 32-63 as themselves, others "?".
+  std::string TextRow(int row) const;
+  /// The byte at `address` of the C64's memory (the border colour, the SID's registers...).
+  uint8_t Peek(uint16_t address) const { return machine_->cpu.memory[address]; }
   /// Cycles from handing out the last key to asking for the next one: the key's handling
   /// and the frame drawn after it.
   uint64_t LastFrameCycles() const { return frameCycles_; }
@@ -47,7 +52,7 @@ class Game {
   std::string error_;
 };
 
-/// VOSKAR's preview of the state, drawn directly.
+/// VOSKAR's preview of the state, drawn directly, on the maze VOSKAR uses (voskar::UseMap).
 std::string VoskarPreview(const StandingState& state);
 
 /// VOSKAR's preview of the state's stored view (SourceOf), its map offsets carried to the

@@ -10,6 +10,9 @@
 #   --timeout SEC      how long each step and the program's exit may take (default: 20)
 #   --exit CODE        the exit status the program must end with (default: 0)
 #   --fitted           the window fills itself without whole scales (WindowOptions.integerScale off)
+#   --panel            the window has the C64 panel: each --expect FRAME.png also needs the
+#                      picture FRAME.c64.png as `--c64-png` writes it, and the panel's note is
+#                      the text of FRAME.note (none when there is no such file)
 # Steps, taken in order once the window is up:
 #   --expect FRAME     wait until the window shows FRAME, a 640 x 350 PNG as `--png` writes it
 #   --type TEXT        type the printable characters of TEXT
@@ -17,6 +20,9 @@
 #   --resize WxH       resize the window
 #   --close            ask the window to close, as a window manager's close button does
 #                      (needs voskar-x11-close beside the comparer)
+#   --xdotool COMMAND  run `xdotool COMMAND WINDOW`: windowclose destroys the window, windowkill
+#                      cuts the program's connection to the X server
+#   --sleep SEC        let the program run on for SEC seconds (e.g. through a tone)
 #   --wait-file FILE   wait until FILE exists, then a second more: for a key that writes a file
 #                      but leaves the window as it was, so the next key is not typed ahead
 # A program that discards waiting keys before each read (as VOSKAR does) needs an --expect
@@ -36,7 +42,7 @@ if [ -z "${WINDOW_CHECK_DISPLAY:-}" ]; then
     env WINDOW_CHECK_DISPLAY=1 "$0" "$@"
 fi
 
-title=VOSKAR shots="" compare="" timeout=20 want_exit=0 fitted="" steps=()
+title=VOSKAR shots="" compare="" timeout=20 want_exit=0 fitted="" panel="" steps=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --title) title=$2; shift 2 ;;
@@ -45,7 +51,8 @@ while [ $# -gt 0 ]; do
     --timeout) timeout=$2; shift 2 ;;
     --exit) want_exit=$2; shift 2 ;;
     --fitted) fitted=--fitted; shift ;;
-    --expect|--type|--key|--resize|--wait-file) [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
+    --panel) panel=1; shift ;;
+    --expect|--type|--key|--resize|--wait-file|--xdotool|--sleep) [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
     --close) steps+=("$1" ""); shift ;;
     --) shift; break ;;
     *) fail "unknown option $1" ;;
@@ -68,11 +75,15 @@ window=$(timeout "$timeout" xdotool search --sync --onlyvisible --name "^$title\
 
 shot=0
 expect_frame() {
-  local deadline=$((SECONDS + timeout)) verdict=""
+  local deadline=$((SECONDS + timeout)) verdict="" extra=()
+  if [ -n "$panel" ]; then
+    extra=(--c64 "${1%.png}.c64.png")
+    [ -e "${1%.png}.note" ] && extra+=(--note "$(cat "${1%.png}.note")")
+  fi
   while :; do
     shot=$((shot + 1))
     if import -window "$window" "$shots/shot-$shot.png" 2>/dev/null; then
-      verdict=$("$compare" "$1" "$shots/shot-$shot.png" $fitted) && return 0
+      verdict=$("$compare" "$1" "$shots/shot-$shot.png" $fitted "${extra[@]}") && return 0
     fi
     [ $SECONDS -lt $deadline ] || { show_output; fail "window never showed $1: $verdict (last: $shots/shot-$shot.png)"; }
     kill -0 "$pid" 2>/dev/null || { show_output; fail "program ended while waiting for $1"; }
@@ -100,6 +111,8 @@ while [ $# -gt 0 ]; do
     --key) focus; xdotool key "$2" ;;
     --resize) xdotool windowsize "$window" "${2%x*}" "${2#*x}" ;;
     --wait-file) wait_file "$2" ;;
+    --xdotool) xdotool "$2" "$window" || fail "xdotool $2 failed" ;;
+    --sleep) sleep "$2" ;;
     --close) "$(dirname "$compare")/voskar-x11-close" "$window" || fail "could not send the close request" ;;
   esac
   shift 2

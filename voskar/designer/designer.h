@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace voskar {
 
@@ -18,12 +19,16 @@ void PrintStatusLines();
 /// the table does nothing.
 bool ApplyKey(int key);
 
-/// Saves FRot, FSmlX, FSmlY, mapx and mapy to view<digit>.sav, replacing it; silent on failure.
+/// Saves FRot, FSmlX, FSmlY, mapx and mapy to view<digit>.sav. The old file is replaced only by
+/// a complete new one; false, with the reason in `error`, when it could not be written.
+bool SaveView(char digit, std::string& error);
+/// SaveView, silent on failure.
 void SaveView(char digit);
 
 /// Reads FRot, FSmlX, FSmlY, mapx and mapy from view<digit>.sav without range checks; from the
-/// first value missing or unreadable on, the settings keep their values.
-void LoadView(char digit);
+/// first value missing or unreadable on, the settings keep their values. False when there is
+/// no such file.
+bool LoadView(char digit);
 
 /// The interactive loop: status lines, preview, key. Returns at Esc, at an Esc while paused,
 /// or when the keys run out.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "voskar/designer/c64_panel.h"
 #include "voskar/maze/console_hooks.h"
 #include "voskar/maze/settings.h"
 #include "voskar/platform/console.h"
@@ -24,8 +25,9 @@ bool OpenHeadless(std::string&) {
 
 GraphicsDriver gDriver = {OpenHeadless, gfx::UseNoConsole};
 
-// The screen as it was shown when the keys ran out; empty until then.
+// The screen and the C64 panel's cells as they were shown when the keys ran out; empty until then.
 std::vector<uint8_t> gFinalFrame;
+gfx::C64Cells gFinalCells{};
 
 // The model's texts, key waits, tone and clearing, on the graphics screen.
 ConsoleHooks ScreenConsole() {
@@ -53,6 +55,7 @@ bool GraphicsMode() {
     return false;
   }
   console = ScreenConsole();
+  ShowC64Panel();
   CurrentMode = GRAPHICS_MODE;
   return true;
 }
@@ -68,6 +71,7 @@ int WaitForKey() {
   const int key = gfx::ReadKey();
   if (key == gfx::kNoMoreKeys && gFinalFrame.empty()) {
     gFinalFrame.assign(gfx::ScreenPixels(), gfx::ScreenPixels() + gfx::kScreenPixels);
+    gFinalCells = C64CellsNow();
   }
   return key;
 }
@@ -75,5 +79,7 @@ int WaitForKey() {
 const uint8_t* FinalFrame() {
   return gFinalFrame.empty() ? gfx::ScreenPixels() : gFinalFrame.data();
 }
+
+platform::C64Cells FinalC64Cells() { return gFinalFrame.empty() ? C64CellsNow() : gFinalCells; }
 
 }  // namespace voskar

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "voskar/platform/panel.h"
+
 namespace voskar {
 
 /// What GraphicsMode opens: the designer's built-in graphics driver.
@@ -31,5 +33,8 @@ int WaitForKey();
 /// The run's final frame (640 x 350 palette indexes): the screen when the keys ran out, else
 /// the screen as it stands.
 const uint8_t* FinalFrame();
+
+/// The C64 panel's cells at the moment FinalFrame was kept (else as they stand now).
+platform::C64Cells FinalC64Cells();
 
 }  // namespace voskar

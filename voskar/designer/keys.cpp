@@ -2,7 +2,10 @@
 //
 // Keys are case-sensitive; nothing limits the values, so a setting may go to zero or below.
 #include <array>
+#include <cstdio>
+#include <string>
 
+#include "voskar/designer/c64_panel.h"
 #include "voskar/designer/designer.h"
 #include "voskar/dump/table_dump.h"
 #include "voskar/maze/settings.h"
@@ -28,6 +31,39 @@ void StepSubSquare(int16_t& sub, int16_t& cell, int step) {
   sub = Wrapped(sub, step, 3);
   if (step > 0 && sub == 0) Add(cell, 1);
   if (step < 0 && sub == 2) Add(cell, -1);
+}
+
+std::string ViewFileName() { return ViewSaveFilename; }
+
+void SaveWithNote(char digit) {
+  std::string error;
+  if (SaveView(digit, error)) {
+    Note(ViewFileName() + " saved");
+  } else {
+    Note(ViewFileName() + " NOT saved: " + error);
+  }
+}
+
+void LoadWithNote(char digit) {
+  const bool found = LoadView(digit);
+  Note(ViewFileName() + (found ? " loaded" : " not found, nothing loaded"));
+}
+
+std::string Hex4(unsigned value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "$%04X", value & 0xFFFFu);
+  return text;
+}
+
+void DumpWithNote() {
+  const DumpResult result = DumpAll();
+  if (!result.written) {
+    Note("table.dat NOT written: " + result.error);
+    return;
+  }
+  std::string text = "table.dat written: " + std::to_string(result.views) + " views, ";
+  if (result.overflows > 0) text += std::to_string(result.overflows) + " overflowed, ";
+  Note(text + "total " + Hex4(result.total));
 }
 
 struct KeyCommand {
@@ -69,25 +105,27 @@ constexpr std::array<KeyCommand, 44> kKeyCommands = {{
     {'k', [] { StepAlongHeading(-1); }},
     {'l', [] { StepAcrossHeading(1); }},
     {'j', [] { StepAcrossHeading(-1); }},
-    {'1', [] { LoadView('1'); }},
-    {'2', [] { LoadView('2'); }},
-    {'3', [] { LoadView('3'); }},
-    {'4', [] { LoadView('4'); }},
-    {'5', [] { LoadView('5'); }},
+    {'1', [] { LoadWithNote('1'); }},
+    {'2', [] { LoadWithNote('2'); }},
+    {'3', [] { LoadWithNote('3'); }},
+    {'4', [] { LoadWithNote('4'); }},
+    {'5', [] { LoadWithNote('5'); }},
     // The shifted digits 1 to 5 of a US keyboard save to the file of that digit.
-    {'!', [] { SaveView('1'); }},
-    {'@', [] { SaveView('2'); }},
-    {'#', [] { SaveView('3'); }},
-    {'$', [] { SaveView('4'); }},
-    {'%', [] { SaveView('5'); }},
+    {'!', [] { SaveWithNote('1'); }},
+    {'@', [] { SaveWithNote('2'); }},
+    {'#', [] { SaveWithNote('3'); }},
+    {'$', [] { SaveWithNote('4'); }},
+    {'%', [] { SaveWithNote('5'); }},
     // The status line names the backslash, but the key that dumps is the tilde.
-    {'~', [] { DumpAll(); }},
+    {'~', [] { DumpWithNote(); }},
 }};
 
 }  // namespace
 
 bool ApplyKey(int key) {
   if (key == platform::kKeyEsc) return false;
+  // The note tells what the last key did; keys without one leave it empty.
+  Note("");
   for (const KeyCommand& command : kKeyCommands) {
     if (command.key == key) command.apply();
   }

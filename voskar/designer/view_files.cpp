@@ -8,6 +8,7 @@
 
 #include "voskar/designer/designer.h"
 #include "voskar/files/dos_names.h"
+#include "voskar/files/whole_file.h"
 #include "voskar/maze/settings.h"
 
 namespace voskar {
@@ -50,20 +51,25 @@ bool ReadNumber(std::FILE* file, int16_t& value) {
 
 }  // namespace
 
-void SaveView(char digit) {
-  std::FILE* file = std::fopen(ChooseFile(digit).c_str(), "w");
-  if (file == nullptr) return;
-  std::fprintf(file, "%d %d %d %d %d\n", FRot, FSmlX, FSmlY, mapx, mapy);
-  std::fclose(file);
+bool SaveView(char digit, std::string& error) {
+  WholeFile file = BeginWholeFile(ChooseFile(digit));
+  if (file.out != nullptr) std::fprintf(file.out, "%d %d %d %d %d\n", FRot, FSmlX, FSmlY, mapx, mapy);
+  return FinishWholeFile(file, error);
 }
 
-void LoadView(char digit) {
+void SaveView(char digit) {
+  std::string ignored;
+  SaveView(digit, ignored);
+}
+
+bool LoadView(char digit) {
   std::FILE* file = std::fopen(ChooseFile(digit).c_str(), "r");
-  if (file == nullptr) return;
+  if (file == nullptr) return false;
   for (int16_t* setting : {&FRot, &FSmlX, &FSmlY, &mapx, &mapy}) {
     if (!ReadNumber(file, *setting)) break;
   }
   std::fclose(file);
+  return true;
 }
 
 }  // namespace voskar

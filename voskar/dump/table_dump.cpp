@@ -5,6 +5,7 @@
 #include <cstdarg>
 
 #include "voskar/files/dos_names.h"
+#include "voskar/files/whole_file.h"
 #include "voskar/maze/console_hooks.h"
 #include "voskar/maze/face_buffer.h"
 #include "voskar/maze/records.h"
@@ -24,6 +25,9 @@ namespace {
 // The game walks each table with an 8-bit index, two bytes per polygon:
 // a view may hold at most 126 polygons (count + 1 must stay below 128).
 constexpr int kPolygonLimit = 128;
+
+// Views cut by an overflow since the dump began, for its result.
+int gOverflows = 0;
 
 // The file is written without checks; a file that could not be opened is null.
 [[gnu::format(printf, 2, 3)]] void Emit(std::FILE* out, const char* format, ...) {
@@ -86,6 +90,7 @@ uint16_t WriteViewTables(std::FILE* out, int16_t lbl) {
   const int count = EmitTableA(out, lbl);
   if (count + 1 >= kPolygonLimit) {
     ConsolePrintf("Overflow! (%d bytes)", count * 6);
+    ++gOverflows;
     console.Tone(440, 1000);
     return 0;
   }
@@ -101,24 +106,30 @@ uint16_t WriteView(std::FILE* out, int16_t lbl) {
   return WriteViewTables(out, lbl);
 }
 
-void DumpAll() {
+DumpResult DumpAll() {
   console.ClearViewport();
   // An older TABLE.DAT, in whatever case, is the file replaced.
-  std::FILE* out = std::fopen(FindFileNoCase("table.dat").c_str(), "w");
+  WholeFile file = BeginWholeFile(FindFileNoCase("table.dat"));
+  DumpResult result;
+  gOverflows = 0;
   int16_t label = 0;
   uint32_t total = 0;
   for (const DumpGroup& group : kDumpGroups) {
     FSmlX = group.FSmlX;
     FSmlY = group.FSmlY;
     for (FRot = group.firstRot; FRot <= group.lastRot; ++FRot) {
-      total += WriteView(out, label);
+      total += WriteView(file.out, label);
       ++label;
     }
   }
-  ConsolePrintf("\nTotal table size = %x\n\nPress a key...\n\n", static_cast<unsigned>(total & 0xFFFF));
+  result.views = label;
+  result.overflows = gOverflows;
+  result.total = static_cast<uint16_t>(total & 0xFFFF);
+  result.written = FinishWholeFile(file, result.error);
+  ConsolePrintf("\nTotal table size = %x\n\nPress a key...\n\n", unsigned{result.total});
   console.WaitKey();
   console.ClearViewport();
-  if (out != nullptr) std::fclose(out);
+  return result;
 }
 
 }  // namespace voskar

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace voskar {
 
@@ -15,10 +16,20 @@ struct DumpGroup {
 /// The fixed list of views, in label order: 30 views in four runs.
 extern const std::array<DumpGroup, 4> kDumpGroups;
 
+/// What a dump did.
+struct DumpResult {
+  bool written = false;   ///< table.dat was replaced by the complete new table
+  std::string error;      ///< why not, when not written
+  int views = 0;          ///< views dumped
+  int overflows = 0;      ///< views cut short by an overflow
+  uint16_t total = 0;     ///< the total the report prints (bytes, low 16 bits)
+};
+
 /// Writes "table.dat" in the current directory for every view of kDumpGroups.
 /// The heading loop runs on FRot itself, so afterwards FSmlX = 2, FSmlY = 2,
-/// FRot = 16 and the buffers hold the last view.
-void DumpAll();
+/// FRot = 16 and the buffers hold the last view. The file is replaced only when the new
+/// one has been written completely; otherwise the old one stays and the result says why.
+DumpResult DumpAll();
 
 /// Builds the view for the current settings and writes its three tables with
 /// label number lbl; returns the bytes in its tables, or 0 on overflow.

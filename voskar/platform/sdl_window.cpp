@@ -1,8 +1,6 @@
 // The SDL2 window console: presenting the 4:3 picture, collecting keys, sounding tones.
 #include "voskar/platform/sdl_window.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -11,6 +9,10 @@
 #include "voskar/platform/console.h"
 #include "voskar/platform/display.h"
 #include "voskar/platform/framebuffer.h"
+#include "voskar/platform/panel.h"
+#include "voskar/platform/sdl_library.h"
+#include "voskar/platform/window_layout.h"
+#include "voskar/platform/x11_errors.h"
 
 namespace voskar::platform {
 namespace {
@@ -26,20 +28,21 @@ struct Window {
   int textureWidth = 0;
   int textureHeight = 0;
   bool integerScale = true;
+  bool c64Panel = false;
   bool closed = false;
   bool stale = false;  // the window asked to be drawn again
   std::deque<int> keys;
   std::vector<uint32_t> pixels;
-  bool audioTried = false;
-  bool audioReady = false;
+  bool audioFailed = false;  // no audio: every later tone is silent, with no new attempt
 };
 
 Window gWindow;
+const SdlLibrary* gSdl = nullptr;
 
 bool EnsureTexture(int width, int height) {
   if (gWindow.texture && gWindow.textureWidth == width && gWindow.textureHeight == height) return true;
-  if (gWindow.texture) SDL_DestroyTexture(gWindow.texture);
-  gWindow.texture = SDL_CreateTexture(gWindow.renderer, SDL_PIXELFORMAT_RGB888,
+  if (gWindow.texture) gSdl->SDL_DestroyTexture(gWindow.texture);
+  gWindow.texture = gSdl->SDL_CreateTexture(gWindow.renderer, SDL_PIXELFORMAT_RGB888,
                                       SDL_TEXTUREACCESS_STREAMING, width, height);
   gWindow.textureWidth = width;
   gWindow.textureHeight = height;
@@ -49,20 +52,23 @@ bool EnsureTexture(int width, int height) {
 // The picture is scaled here rather than by the renderer, so that the window shows exactly
 // what RenderWindow computes (the window test compares screenshots pixel for pixel).
 void WindowPresent() {
+  if (gWindow.closed) return;
   gWindow.stale = false;
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(gWindow.renderer, &width, &height);
-  const DisplayBox box = FitDisplay(width, height, gWindow.integerScale);
-  SDL_SetRenderDrawColor(gWindow.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(gWindow.renderer);
-  if (box.width > 0 && box.height > 0 && EnsureTexture(box.width, box.height)) {
-    gWindow.pixels.resize(static_cast<size_t>(box.width) * box.height);
-    ScaleFrame(ScreenPixels(), box.width, box.height, gWindow.pixels.data());
-    SDL_UpdateTexture(gWindow.texture, nullptr, gWindow.pixels.data(), box.width * 4);
-    const SDL_Rect target{box.x, box.y, box.width, box.height};
-    SDL_RenderCopy(gWindow.renderer, gWindow.texture, nullptr, &target);
+  gSdl->SDL_GetRendererOutputSize(gWindow.renderer, &width, &height);
+  if (width > 0 && height > 0 && EnsureTexture(width, height)) {
+    gWindow.pixels.resize(static_cast<size_t>(width) * height);
+    if (gWindow.c64Panel) {
+      const PanelContent panel{CurrentC64Cells(), PanelNote(), PanelLegend()};
+      DrawWindowWithPanel(ScreenPixels(), panel, width, height, gWindow.integerScale, gWindow.pixels.data());
+    } else {
+      const RgbImage image = RenderWindow(ScreenPixels(), width, height, gWindow.integerScale);
+      gWindow.pixels = image.pixels;
+    }
+    gSdl->SDL_UpdateTexture(gWindow.texture, nullptr, gWindow.pixels.data(), width * 4);
+    gSdl->SDL_RenderCopy(gWindow.renderer, gWindow.texture, nullptr, nullptr);
   }
-  SDL_RenderPresent(gWindow.renderer);
+  gSdl->SDL_RenderPresent(gWindow.renderer);
 }
 
 int KeyOfKeycode(SDL_Keycode code) {
@@ -106,7 +112,7 @@ void TakeEvent(const SDL_Event& event) {
 
 void PumpEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) TakeEvent(event);
+  while (gSdl->SDL_PollEvent(&event)) TakeEvent(event);
 }
 
 bool WindowKeyWaiting() {
@@ -118,7 +124,7 @@ int WindowReadKey() {
   WindowPresent();
   while (gWindow.keys.empty() && !gWindow.closed) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, kWaitSliceMs)) TakeEvent(event);
+    if (gSdl->SDL_WaitEventTimeout(&event, kWaitSliceMs)) TakeEvent(event);
     if (gWindow.stale) WindowPresent();
   }
   if (gWindow.closed) return kKeyEsc;
@@ -141,62 +147,89 @@ std::vector<int16_t> SquareWave(int hz, int ms) {
   return wave;
 }
 
-// Returns the playing device, or 0 when the machine has no audio: the tone is then silent.
+// Returns the playing device, or 0 when there is no audio. The first failure (no audio
+// driver, no device) is the last attempt: audio libraries report every failed open on stderr,
+// and a dump that overflows often would otherwise repeat that report for every view.
 SDL_AudioDeviceID StartTone(int hz, int ms) {
-  if (!gWindow.audioTried) {
-    gWindow.audioTried = true;
-    gWindow.audioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (gWindow.audioFailed) return 0;
+  SDL_AudioDeviceID device = 0;
+  if (gSdl->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    SDL_AudioSpec want{};
+    want.freq = kAudioRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    device = gSdl->SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   }
-  if (!gWindow.audioReady) return 0;
-  SDL_AudioSpec want{};
-  want.freq = kAudioRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 1024;
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (device == 0) return 0;
+  if (device == 0) {
+    gWindow.audioFailed = true;
+    return 0;
+  }
   const std::vector<int16_t> wave = SquareWave(std::clamp(hz, 1, kAudioRate / 2), ms);
-  SDL_QueueAudio(device, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
-  SDL_PauseAudioDevice(device, 0);
+  gSdl->SDL_QueueAudio(device, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
+  gSdl->SDL_PauseAudioDevice(device, 0);
   return device;
 }
 
-// Like the PC speaker with a delay: the caller waits until the tone has ended.
+// Like the PC speaker with a delay: the caller waits until the tone has ended. A window that
+// is closed ends the tone at once, and later tones are not played: the run is ending, and a
+// dump that overflows would otherwise keep it alive for a second per view.
 void WindowTone(int hz, int ms) {
+  if (gWindow.closed) return;
   WindowPresent();
   if (ms <= 0) return;
   const SDL_AudioDeviceID device = hz > 0 ? StartTone(hz, ms) : 0;
-  const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(ms);
-  while (!SDL_TICKS_PASSED(SDL_GetTicks(), end)) {
+  const Uint32 end = gSdl->SDL_GetTicks() + static_cast<Uint32>(ms);
+  while (!SDL_TICKS_PASSED(gSdl->SDL_GetTicks(), end) && !gWindow.closed) {
     PumpEvents();
-    SDL_Delay(5);
+    gSdl->SDL_Delay(5);
   }
-  if (device != 0) SDL_CloseAudioDevice(device);
+  if (device != 0) gSdl->SDL_CloseAudioDevice(device);
 }
 
 bool SdlFailure(std::string& error) {
-  error = SDL_GetError();
+  error = gSdl->SDL_GetError();
   CloseWindow();
   return false;
 }
 
-// Without a display SDL falls back to drivers that show nothing ("offscreen", "dummy"); a
-// window nobody can see would wait for keys for ever, so only the visible drivers are allowed.
-bool StartVideo() {
-  std::string visible;
-  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-    const std::string name = SDL_GetVideoDriver(i);
-    if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
-    visible += (visible.empty() ? "" : ",") + name;
-  }
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, visible.c_str());
-  return SDL_Init(SDL_INIT_VIDEO) == 0;
+bool Failure(const std::string& reason, std::string& error) {
+  error = reason;
+  CloseWindow();
+  return false;
 }
 
-int DefaultScale() {
+bool IsInvisibleDriver(const std::string& name) {
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+// Without a display SDL falls back to drivers that show nothing ("offscreen", "dummy"); a
+// window nobody can see would wait for keys for ever. They are left out of SDL's own choice,
+// and refused when SDL_VIDEODRIVER names one, since that setting overrides the hint.
+bool StartVideo(std::string& error) {
+  std::string visible;
+  for (int i = 0; i < gSdl->SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = gSdl->SDL_GetVideoDriver(i);
+    if (IsInvisibleDriver(name)) continue;
+    visible += (visible.empty() ? "" : ",") + name;
+  }
+  gSdl->SDL_SetHint(SDL_HINT_VIDEODRIVER, visible.c_str());
+  if (gSdl->SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = gSdl->SDL_GetError();
+    return false;
+  }
+  const char* driver = gSdl->SDL_GetCurrentVideoDriver();
+  if (driver && IsInvisibleDriver(driver)) {
+    error = std::string("the video driver \"") + driver + "\" shows no window";
+    return false;
+  }
+  return true;
+}
+
+int DefaultScale(int width, int height) {
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return usable.w >= 2 * kDisplayWidth && usable.h >= 2 * kDisplayHeight ? 2 : 1;
+  if (gSdl->SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return usable.w >= 2 * width && usable.h >= 2 * height ? 2 : 1;
 }
 
 }  // namespace
@@ -205,28 +238,41 @@ bool WindowSupported() { return true; }
 
 bool OpenWindow(const WindowOptions& options, std::string& error) {
   if (gWindow.window) return true;
-  if (!StartVideo()) return SdlFailure(error);
-  const int scale = options.scale > 0 ? options.scale : DefaultScale();
-  gWindow.window = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    kDisplayWidth * scale, kDisplayHeight * scale, SDL_WINDOW_RESIZABLE);
+  std::string reason;
+  if (!gSdl) gSdl = LoadSdl(reason);
+  if (!gSdl) {
+    error = reason;
+    return false;
+  }
+  if (!StartVideo(reason)) return Failure(reason, error);
+  const int width = options.c64Panel ? kLayoutWidth : kDisplayWidth;
+  const int height = options.c64Panel ? kLayoutHeight : kDisplayHeight;
+  const int scale = options.scale > 0 ? options.scale : DefaultScale(width, height);
+  gWindow.window = gSdl->SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width * scale, height * scale, SDL_WINDOW_RESIZABLE);
   if (!gWindow.window) return SdlFailure(error);
-  gWindow.renderer = SDL_CreateRenderer(gWindow.window, -1, 0);
-  if (!gWindow.renderer) gWindow.renderer = SDL_CreateRenderer(gWindow.window, -1, SDL_RENDERER_SOFTWARE);
+  gWindow.renderer = gSdl->SDL_CreateRenderer(gWindow.window, -1, 0);
+  if (!gWindow.renderer) gWindow.renderer = gSdl->SDL_CreateRenderer(gWindow.window, -1, SDL_RENDERER_SOFTWARE);
   if (!gWindow.renderer) return SdlFailure(error);
   gWindow.integerScale = options.integerScale;
-  SDL_SetWindowMinimumSize(gWindow.window, kDisplayWidth / 2, kDisplayHeight / 2);
-  SDL_StartTextInput();
+  gWindow.c64Panel = options.c64Panel;
+  gSdl->SDL_SetWindowMinimumSize(gWindow.window, width / 2, height / 2);
+  gSdl->SDL_StartTextInput();
+  // A window destroyed by another program makes the next call into X fail, and Xlib would
+  // print the failed request over several lines before it exits.
+  EndOnX11Errors();
   UseConsoleBackend({WindowKeyWaiting, WindowReadKey, WindowDiscardKeys, WindowTone, WindowPresent});
   WindowPresent();
   return true;
 }
 
 void CloseWindow() {
+  if (!gSdl) return;
   const bool wasOpen = gWindow.window != nullptr;
-  if (gWindow.texture) SDL_DestroyTexture(gWindow.texture);
-  if (gWindow.renderer) SDL_DestroyRenderer(gWindow.renderer);
-  if (gWindow.window) SDL_DestroyWindow(gWindow.window);
-  SDL_Quit();
+  if (gWindow.texture) gSdl->SDL_DestroyTexture(gWindow.texture);
+  if (gWindow.renderer) gSdl->SDL_DestroyRenderer(gWindow.renderer);
+  if (gWindow.window) gSdl->SDL_DestroyWindow(gWindow.window);
+  gSdl->SDL_Quit();
   gWindow = Window{};
   if (wasOpen) UseNoConsole();
 }

@@ -11,7 +11,9 @@
 #include "voskar/platform/console.h"
 #include "voskar/platform/display.h"
 #include "voskar/platform/framebuffer.h"
+#include "voskar/platform/panel.h"
 #include "voskar/platform/sdl_window.h"
+#include "voskar/platform/window_layout.h"
 
 namespace voskar::platform {
 namespace {
@@ -25,41 +27,43 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
 struct Window {
   HWND handle = nullptr;
   bool integerScale = true;
+  bool c64Panel = false;
   bool closed = false;
+  bool audioFailed = false;  // no wave device: every later tone is silent, with no new attempt
+  SIZE smallest{};           // the least outer size, half the opening one
   std::deque<int> keys;
   std::vector<uint32_t> pixels;
 };
 
 Window gWindow;
 
-// The picture is scaled here rather than by GDI, so that the window shows exactly what
-// RenderWindow computes (the window test compares screenshots pixel for pixel).
+// The picture is drawn here rather than scaled by GDI, so that the window shows exactly what
+// RenderWindow or DrawWindowWithPanel computes (the window test compares screenshots pixel for
+// pixel).
 void Paint(HWND handle, HDC dc) {
   RECT client{};
   GetClientRect(handle, &client);
-  const DisplayBox box = FitDisplay(client.right, client.bottom, gWindow.integerScale);
-  const HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  const RECT bands[] = {{0, 0, client.right, box.y},
-                        {0, box.y, box.x, box.y + box.height},
-                        {box.x + box.width, box.y, client.right, box.y + box.height},
-                        {0, box.y + box.height, client.right, client.bottom}};
-  for (const RECT& band : bands) FillRect(dc, &band, black);
-  if (box.width <= 0 || box.height <= 0) return;
-  gWindow.pixels.resize(static_cast<size_t>(box.width) * box.height);
-  ScaleFrame(ScreenPixels(), box.width, box.height, gWindow.pixels.data());
+  const int width = client.right, height = client.bottom;
+  if (width <= 0 || height <= 0) return;
+  gWindow.pixels.resize(static_cast<size_t>(width) * height);
+  if (gWindow.c64Panel) {
+    const PanelContent panel{CurrentC64Cells(), PanelNote(), PanelLegend()};
+    DrawWindowWithPanel(ScreenPixels(), panel, width, height, gWindow.integerScale, gWindow.pixels.data());
+  } else {
+    gWindow.pixels = RenderWindow(ScreenPixels(), width, height, gWindow.integerScale).pixels;
+  }
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = box.width;
-  info.bmiHeader.biHeight = -box.height;  // rows from the top
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // rows from the top
   info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;  // 0x00RRGGBB, as ScaleFrame gives them
+  info.bmiHeader.biBitCount = 32;  // 0x00RRGGBB, as the pictures hold them
   info.bmiHeader.biCompression = BI_RGB;
-  SetDIBitsToDevice(dc, box.x, box.y, box.width, box.height, 0, 0, 0, box.height, gWindow.pixels.data(),
-                    &info, DIB_RGB_COLORS);
+  SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, gWindow.pixels.data(), &info, DIB_RGB_COLORS);
 }
 
 void WindowPresent() {
-  if (!gWindow.handle) return;
+  if (!gWindow.handle || gWindow.closed) return;
   if (HDC dc = GetDC(gWindow.handle)) {
     Paint(gWindow.handle, dc);
     ReleaseDC(gWindow.handle, dc);
@@ -86,11 +90,11 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
   switch (message) {
     case WM_CHAR: TakeChar(wParam); return 0;
     case WM_CLOSE: gWindow.closed = true; return 0;
-    case WM_GETMINMAXINFO: {
-      const SIZE smallest = OuterSize(kDisplayWidth / 2, kDisplayHeight / 2);
-      reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {smallest.cx, smallest.cy};
+    case WM_GETMINMAXINFO:
+      if (gWindow.smallest.cx > 0) {
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {gWindow.smallest.cx, gWindow.smallest.cy};
+      }
       return 0;
-    }
     case WM_ERASEBKGND: return 1;  // Paint covers the whole client area
     case WM_SIZE: InvalidateRect(handle, nullptr, FALSE); return 0;
     case WM_PAINT: {
@@ -150,7 +154,8 @@ struct TonePlayer {
   WAVEHDR header{};
   std::vector<int16_t> wave;
 
-  void Start(int hz, int ms) {
+  // False when there is no wave device to play on.
+  bool Start(int hz, int ms) {
     wave = SquareWave(std::clamp(hz, 1, kAudioRate / 2), ms);
     WAVEFORMATEX format{};
     format.wFormatTag = WAVE_FORMAT_PCM;
@@ -159,9 +164,9 @@ struct TonePlayer {
     format.wBitsPerSample = 16;
     format.nBlockAlign = format.nChannels * format.wBitsPerSample / 8;
     format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
-    if (wave.empty() || waveOutOpen(&device, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) {
+    if (waveOutOpen(&device, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) {
       device = nullptr;
-      return;
+      return false;
     }
     header.lpData = reinterpret_cast<LPSTR>(wave.data());
     header.dwBufferLength = static_cast<DWORD>(wave.size() * sizeof(int16_t));
@@ -169,6 +174,7 @@ struct TonePlayer {
         waveOutWrite(device, &header, sizeof header) != MMSYSERR_NOERROR) {
       Stop();
     }
+    return true;
   }
 
   void Stop() {
@@ -180,14 +186,17 @@ struct TonePlayer {
   }
 };
 
-// Like the PC speaker with a delay: the caller waits until the tone has ended.
+// Like the PC speaker with a delay: the caller waits until the tone has ended. A window that
+// is closed ends the tone at once and plays no more: the run is ending. The first failure to
+// open the wave output is the last attempt.
 void WindowTone(int hz, int ms) {
+  if (gWindow.closed) return;
   WindowPresent();
   if (ms <= 0) return;
   TonePlayer player;
-  if (hz > 0) player.Start(hz, ms);
+  if (hz > 0 && !gWindow.audioFailed && !player.Start(hz, ms)) gWindow.audioFailed = true;
   const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(ms);
-  while (GetTickCount64() < end) {
+  while (GetTickCount64() < end && !gWindow.closed) {
     PumpMessages();
     Sleep(5);
   }
@@ -204,10 +213,10 @@ bool SystemFailure(std::string& error) {
   return false;
 }
 
-int DefaultScale() {
+int DefaultScale(int width, int height) {
   RECT work{};
   if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) return 1;
-  const SIZE twice = OuterSize(2 * kDisplayWidth, 2 * kDisplayHeight);
+  const SIZE twice = OuterSize(2 * width, 2 * height);
   return work.right - work.left >= twice.cx && work.bottom - work.top >= twice.cy ? 2 : 1;
 }
 
@@ -230,12 +239,16 @@ bool OpenWindow(const WindowOptions& options, std::string& error) {
   if (gWindow.handle) return true;
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   if (!RegisterWindowClass(instance)) return SystemFailure(error);
-  const int scale = options.scale > 0 ? options.scale : DefaultScale();
-  const SIZE outer = OuterSize(kDisplayWidth * scale, kDisplayHeight * scale);
+  const int width = options.c64Panel ? kLayoutWidth : kDisplayWidth;
+  const int height = options.c64Panel ? kLayoutHeight : kDisplayHeight;
+  const int scale = options.scale > 0 ? options.scale : DefaultScale(width, height);
+  gWindow.integerScale = options.integerScale;
+  gWindow.c64Panel = options.c64Panel;
+  gWindow.smallest = OuterSize(width / 2, height / 2);
+  const SIZE outer = OuterSize(width * scale, height * scale);
   gWindow.handle = CreateWindowExA(0, kClassName, options.title, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                    outer.cx, outer.cy, nullptr, nullptr, instance, nullptr);
   if (!gWindow.handle) return SystemFailure(error);
-  gWindow.integerScale = options.integerScale;
   ShowWindow(gWindow.handle, SW_SHOWNORMAL);
   UseConsoleBackend({WindowKeyWaiting, WindowReadKey, WindowDiscardKeys, WindowTone, WindowPresent});
   PumpMessages();

@@ -20,6 +20,10 @@ constexpr int kTop = 89;
 constexpr int kCellWidth = 7;
 constexpr int kCellHeight = 9;
 
+// The colour each cell was last painted in. Unlike the pixels, it is untouched by outlines
+// and text drawn over the screen: it is what the C64 would show.
+std::array<uint8_t, kC64Columns * kC64Rows> gPainted{};
+
 bool OnC64Screen(int16_t x, int16_t y) { return x >= 0 && x < kC64Columns && y >= 0 && y < kC64Rows; }
 
 // Pixel positions are worked out in full int and brought back into the 16-bit range by
@@ -109,6 +113,7 @@ void C64ClearScr() {
 
 void C64PutPixel(int16_t x, int16_t y, int16_t color) {
   if (OnC64Screen(x, y)) {
+    gPainted[static_cast<size_t>(y) * kC64Columns + x] = static_cast<uint8_t>(color & 15);
     gfx::SetFillStyle(gfx::FillStyle::kSolid, color);
   } else {
     gfx::SetFillPattern(checkerboard, color);
@@ -121,6 +126,10 @@ void C64PutPixel(int16_t x, int16_t y, int16_t color) {
 int16_t C64GetPixel(int16_t x, int16_t y) {
   if (!OnC64Screen(x, y)) return 0;
   return static_cast<int16_t>(gfx::GetPixel(int16_t(BarLeft(x)), int16_t(BarTop(y))));
+}
+
+uint8_t C64PaintedColour(int16_t x, int16_t y) {
+  return OnC64Screen(x, y) ? gPainted[static_cast<size_t>(y) * kC64Columns + x] : 0;
 }
 
 void C64MoveTo(int16_t x, int16_t y) {

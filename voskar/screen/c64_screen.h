@@ -23,6 +23,10 @@ void C64PutPixel(int16_t x, int16_t y, int16_t color);
 /// The colour of cell (x, y) as the screen shows it; 0 for a cell off the screen.
 int16_t C64GetPixel(int16_t x, int16_t y);
 
+/// The colour cell (x, y) was last painted in by C64PutPixel or C64ClearScr, whatever has been
+/// drawn over it since (outlines, text): the cell as the C64 shows it. 0 for a cell off the screen.
+uint8_t C64PaintedColour(int16_t x, int16_t y);
+
 /// Moves the graphics pen to the centre of cell (x, y).
 void C64MoveTo(int16_t x, int16_t y);
 

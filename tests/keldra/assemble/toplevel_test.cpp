@@ -1,5 +1,9 @@
 // The top level: declarations, blocks, "@" libraries, misplaced items.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <string>
 
 #include "tests/keldra/support/reading_fixture.h"
 
@@ -9,6 +13,7 @@ namespace {
 using testing::ErrorText;
 using testing::Files;
 using testing::ReadProgramCaptured;
+using testing::ReadProgramCapturedAfter;
 
 TEST(TopLevel, LibrariesAreReadInPlace) {
   Files files = {
@@ -50,14 +55,71 @@ TEST(TopLevel, LibraryNamesAreTheRestOfTheLine) {
       {"@graphics ; sprites\n", "Unable to open \"GRAPHICS ; SPRITES.LIB\""},
       {"@\nCODE", "Unable to open \".LIB\""},
       {"@", "Unable to open \".LIB\""},
-      {"@self", "Unable to open \"SELF.LIB\""},
   };
-  Files files = {{"SELF.LIB", "; includes itself\n@self\n"}};
+  for (const Case& c : cases) {
+    auto run = ReadProgramCaptured(std::string("LAYOUT ENDL\n") + c.source);
+    EXPECT_EQ(run.status, 1) << c.source;
+    EXPECT_EQ(run.out, ErrorText(c.message)) << c.source;
+  }
+}
+
+// A library that is already being read further down the chain, under any name, is named at
+// the "@" line that would open it again.
+TEST(TopLevel, ALibraryThatIncludesItself) {
+  Files files = {
+      {"SELF.LIB", "; includes itself\n@self\n"},
+      {"A.LIB", "CODE a RTS ENDC\n@b\n"},
+      {"B.LIB", "\n\n@a\n"},
+      {"LIB/LOOP.LIB", "@lib/../LIB/loop\n"},
+      {"MAIN.LIB", "@t.asm\n"},
+      {"T.ASM.LIB", "@main\n"},
+  };
+  struct Case {
+    const char* source;
+    const char* message;
+  } cases[] = {
+      {"@self\n", "[SELF.LIB:2] The library \"SELF.LIB\" includes itself"},
+      {"@a\n", "[B.LIB:3] The library \"A.LIB\" includes itself"},
+      {"@lib/loop\n", "[LIB/LOOP.LIB:1] The library \"LIB/../LIB/LOOP.LIB\" includes itself"},
+      {"@main\n", "[T.ASM.LIB:1] The library \"MAIN.LIB\" includes itself"},
+  };
   for (const Case& c : cases) {
     auto run = ReadProgramCaptured(std::string("LAYOUT ENDL\n") + c.source, files);
     EXPECT_EQ(run.status, 1) << c.source;
     EXPECT_EQ(run.out, ErrorText(c.message)) << c.source;
   }
+}
+
+TEST(TopLevel, OneLibraryReadTwiceInARowIsNoLoop) {
+  Files files = {{"NOTE.LIB", "; nothing but a comment\n"}};
+  auto run = ReadProgramCaptured("LAYOUT $0801: main ENDL\n@note\n@note\nCODE main RTS ENDC\n", files);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out, "main: 60\nused: 0004\n");
+}
+
+// Libraries nest as deep as the system lets files be open: a chain of 150 is read whole, and a
+// chain longer than the open files allowed stops at the library the system refuses.
+TEST(TopLevel, LibrariesNestWithoutALimitOfTheirOwn) {
+  Files chain;
+  for (int i = 0; i < 150; ++i) chain["L" + std::to_string(i) + ".LIB"] = "@l" + std::to_string(i + 1) + "\n";
+  chain["L150.LIB"] = "CODE main RTS ENDC\n";
+  auto deep = ReadProgramCaptured("LAYOUT $0801: main ENDL\n@l0\n", chain);
+  EXPECT_EQ(deep.status, 0) << deep.out;
+  EXPECT_EQ(deep.out, "main: 60\nused: 0004\n");
+
+  auto refused = ReadProgramCapturedAfter(
+      [&] {
+        for (const auto& [name, text] : chain) {
+          FILE* file = std::fopen(name.c_str(), "wb");
+          std::fputs(text.c_str(), file);
+          std::fclose(file);
+        }
+        struct rlimit limit = {40, 40};
+        setrlimit(RLIMIT_NOFILE, &limit);
+      },
+      "LAYOUT $0801: main ENDL\n@l0\n");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out.rfind("\n\nERROR: Unable to open \"L", 0), 0u) << refused.out;
 }
 
 TEST(TopLevel, LibraryNameOfTheLongestRawLineIsTriedAndOneMoreIsTooLong) {

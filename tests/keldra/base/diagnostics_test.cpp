@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "keldra/base/channels.h"
+#include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
 #include "tests/keldra/support/capture.h"
 
@@ -56,7 +57,7 @@ TEST(Diagnostics, WarningsStackAndAnErrorFollowsAfterABlankLine) {
 
 TEST(Diagnostics, NoWarningsPrintsNothingAndLeavesTheStreamEmpty) {
   auto run = RunCaptured([] {
-    SetNoWarnings(true);
+    Context().noWarnings = 1;
     Msg() << "hidden";
     WarningEnd();
     Msg() << "shown";

@@ -1,6 +1,6 @@
 // The in-process harness: a failed run ends by throwing back to
-// AssembleOnce (the product code never throws), and every table the run
-// filled is emptied and its records destroyed and freed before the next input.
+// AssembleOnce (the product code never throws), and the run's record is made
+// afresh before the next input.
 #include "tests/keldra/fuzz/harness.h"
 
 #include <unistd.h>
@@ -14,14 +14,10 @@
 #include <sstream>
 #include <vector>
 
-#include "keldra/assemble/aliases.h"
-#include "keldra/assemble/block.h"
-#include "keldra/assemble/labels.h"
 #include "keldra/base/channels.h"
 #include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/driver/entry.h"
-#include "keldra/link/placement.h"
 
 namespace keldra::fuzz {
 namespace {
@@ -34,44 +30,6 @@ struct RunEnded {
 
 [[noreturn]] void ThrowRunEnded(int status) { throw RunEnded{status}; }
 
-template <class T>
-void FreeTable(SymbolTree& tree) {
-  std::vector<T*> records;
-  WalkSymbols<T>(tree, [&](T& record) { records.push_back(&record); });
-  tree.root = nullptr;
-  tree.paths.Clear();
-  tree.names.Clear();
-  for (T* record : records) record->~T();
-}
-
-void FreeBlocks() {
-  std::vector<Block*> blocks;
-  WalkSymbols<Block>(BlockTable(), [&](Block& block) { blocks.push_back(&block); });
-  for (Block* block : blocks) {
-    FreeTable<Alias>(block->localAliases);
-    FreeTable<Label>(block->labels);
-    FreeTable<Fixup>(block->fixups);
-  }
-  FreeTable<Block>(BlockTable());
-}
-
-void ResetRunState() {
-  FreeBlocks();
-  FreeTable<Alias>(GlobalAliasTable());
-  FreeTable<NearJump>(NearJumpTable());
-  ReleaseAllRecords();
-  ClearPlacementList();
-  ClearAddressPools();
-  AssemblyContext& context = Context();
-  std::memset(context.image, 0, kImageCapacity);
-  std::memset(context.blockBytes, 0, kImageCapacity);
-  context.sourceName = "";
-  context.noLoadAddress = context.listing = context.quiet = context.noWarnings = 0;
-  context.loadAddress = 0xFFFF;
-  context.imageSize = context.blockBytesUsed = 0;
-  Msg().Clear();
-  SetNoWarnings(false);
-}
 
 // A library name from the input, made harmless: at most 16 of A-Z, 0-9, "_", ".".
 std::string SafeName(const std::string& line) {
@@ -88,7 +46,9 @@ void WriteText(const std::string& name, const std::string& text) {
   out << text;
 }
 
-void WriteFiles(const std::string& input) {
+}  // namespace
+
+void WriteInputFiles(const std::string& input) {
   for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
   const std::string marker = "\n;@@ ";
   size_t end = input.find(marker);
@@ -101,6 +61,8 @@ void WriteFiles(const std::string& input) {
     end = next;
   }
 }
+
+namespace {
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -120,7 +82,7 @@ void PrepareHarness() {
 }
 
 int AssembleOnce(const uint8_t* data, size_t size) {
-  WriteFiles(std::string(reinterpret_cast<const char*>(data), size));
+  WriteInputFiles(std::string(reinterpret_cast<const char*>(data), size));
   char program[] = "keldra", source[] = "fuzz.asm", listing[] = "/D";
   char* argv[] = {program, source, listing, nullptr};
   int status = 0;
@@ -131,7 +93,7 @@ int AssembleOnce(const uint8_t* data, size_t size) {
   }
   Flush(Channel::Stdout);
   Flush(Channel::Console);
-  ResetRunState();
+  Context() = AssemblyContext{};  // everything the run kept goes; the next one starts afresh
   return status;
 }
 

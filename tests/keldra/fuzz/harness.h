@@ -18,6 +18,10 @@ void PrepareHarness();
 /// run's exit status (0 or 1).
 int AssembleOnce(const uint8_t* data, size_t size);
 
+/// Writes an input's files (as AssembleOnce does) into the current directory,
+/// after emptying it.
+void WriteInputFiles(const std::string& input);
+
 /// The same for a golden case folder: its .ASM file and libraries packed
 /// into one input, in the format above.
 std::string PackCase(const std::string& caseDir);

@@ -1,10 +1,17 @@
 // The fuzz harness replays every golden source in one process: each run
-// must end with the status the real program gave, which shows that the
-// tables are reset between inputs and that a failed run returns cleanly.
+// must end with the status the real program gave, and print and write what
+// the program gives in a process of its own, which shows that the run's
+// record is made afresh between inputs and that a failed run returns cleanly.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 #include "tests/keldra/fuzz/harness.h"
@@ -38,6 +45,60 @@ bool ReplayableArgs(const fs::path& caseDir) {
   return true;
 }
 
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The statistics' time and memory figures differ from run to run.
+std::string WithoutFigures(const std::string& text) {
+  static const std::regex figures("(Assemble time:  |Initial Memory: |Memory used:    )[0-9.]+");
+  return std::regex_replace(text, figures, "$1*");
+}
+
+// What one run gave: its status, standard output and program file.
+struct Outcome {
+  int status;
+  std::string out;
+  std::string program;
+};
+
+bool operator==(const Outcome& a, const Outcome& b) {
+  return a.status == b.status && a.out == b.out && a.program == b.program;
+}
+
+std::ostream& operator<<(std::ostream& os, const Outcome& outcome) {
+  return os << "status " << outcome.status << ", " << outcome.program.size() << " program bytes, output:\n"
+            << outcome.out;
+}
+
+// The real program on the input's files, in a process of its own.
+Outcome SeparateRun(const std::string& packed, const fs::path& dir) {
+  fs::create_directories(dir);
+  fs::path back = fs::current_path();
+  fs::current_path(dir);
+  WriteInputFiles(packed);
+  std::string command = std::string(KELDRA_BINARY) + " fuzz.asm /D > ../out.txt 2> /dev/null";
+  int status = std::system(command.c_str());
+  Outcome outcome{WEXITSTATUS(status), WithoutFigures(ReadFile("../out.txt")), ReadFile("FUZZ.PRG")};
+  fs::current_path(back);
+  return outcome;
+}
+
+// The harness's run of the same input, standard output caught in a file.
+Outcome HarnessRun(const std::string& packed, const fs::path& outFile) {
+  int saved = dup(STDOUT_FILENO);
+  int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(out, STDOUT_FILENO);
+  close(out);
+  int status = AssembleOnce(reinterpret_cast<const uint8_t*>(packed.data()), packed.size());
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  return {status, WithoutFigures(ReadFile(outFile)), ReadFile("FUZZ.PRG")};
+}
+
 TEST(FuzzHarness, ReplaysGoldenSourcesTwiceWithTheirStatus) {
   std::string report = fs::temp_directory_path() / ("keldra-replay-" + std::to_string(getpid()));
   std::vector<std::pair<std::string, std::string>> cases;
@@ -65,6 +126,33 @@ TEST(FuzzHarness, ReplaysGoldenSourcesTwiceWithTheirStatus) {
   for (std::string name, status; in >> name >> status; ++lines) EXPECT_EQ(status, expected[name]) << name;
   EXPECT_EQ(lines, static_cast<int>(2 * cases.size()));
   fs::remove(report);
+}
+
+// Every golden source, twice over in one process, against a run of the real
+// program of its own: the same status, the same output (listing included)
+// and the same program file, byte for byte.
+TEST(FuzzHarness, InOneProcessGivesWhatSeparateRunsGive) {
+  fs::path scratch = fs::temp_directory_path() / ("keldra-separate-" + std::to_string(getpid()));
+  std::vector<std::pair<std::string, std::string>> cases;
+  for (const auto& entry : fs::directory_iterator(GOLDEN_DIR)) {
+    std::string packed = PackCase(entry.path().string());
+    if (!packed.empty()) cases.emplace_back(entry.path().filename().string(), packed);
+  }
+  ASSERT_FALSE(cases.empty());
+  std::map<std::string, Outcome> separate;
+  for (const auto& [name, packed] : cases) separate[name] = SeparateRun(packed, scratch / "run");
+  testing::Captured run = testing::RunCaptured([&] {
+    PrepareHarness();
+    for (int round = 0; round < 2; ++round) {
+      for (const auto& [name, packed] : cases) {
+        Outcome inProcess = HarnessRun(packed, scratch / "harness-out.txt");
+        EXPECT_EQ(inProcess, separate[name]) << name << " in round " << round + 1;
+        if (!(inProcess == separate[name])) std::_Exit(1);
+      }
+    }
+  });
+  EXPECT_EQ(run.status, 0) << run.out.substr(0, 4000);
+  fs::remove_all(scratch);
 }
 
 }  // namespace

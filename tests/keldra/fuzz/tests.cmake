@@ -5,7 +5,10 @@ target_link_libraries(keldra_fuzz_harness PUBLIC keldra_driver)
 target_include_directories(keldra_fuzz_harness PUBLIC ${PROJECT_SOURCE_DIR})
 
 keldra_unit_test(keldra_fuzz_replay_test keldra_fuzz_harness ${CMAKE_CURRENT_LIST_DIR}/replay_test.cpp)
-target_compile_definitions(keldra_fuzz_replay_test PRIVATE GOLDEN_DIR="${CMAKE_CURRENT_LIST_DIR}/../golden")
+target_compile_definitions(keldra_fuzz_replay_test PRIVATE
+  GOLDEN_DIR="${CMAKE_CURRENT_LIST_DIR}/../golden"
+  KELDRA_BINARY="$<TARGET_FILE:keldra>")
+add_dependencies(keldra_fuzz_replay_test keldra)
 
 add_executable(keldra_fuzz_seeds ${CMAKE_CURRENT_LIST_DIR}/seed_corpus.cpp)
 target_link_libraries(keldra_fuzz_seeds PRIVATE keldra_fuzz_harness)

@@ -29,9 +29,11 @@ TEST(Token, SplitsWordsAndPunctuation) {
       {"$D020", "$|D020|"},
       {"LDA#$01", "LDA|#|$|01|"},
       {"1st_x `q", "1st_x|`q|"},
-      {"a;comment\nb", "a|b|"},  // a comment ends a word
-      {"a;-x-;b c;-\n-;", "a|b|c|"},
+      {"a;comment\nb", "a|b|"},  // a line comment ends a word like the line end it takes
+      {"a;-x-;b c;-\n-;", "ab|c|"},  // a block comment removes only itself
+      {"EN;--;DC AB;-\n-;CD", "ENDC|ABCD|"},
       {"a;-x-;", "a|"},
+      {"?;--;?? ?;-x-;;\n?", "???|?|?|"},
       {"x|y ~aaaa", "x|||y|~|aaaa|"},
       {"  \t\r\n", ""},
       {"??? ?? ????x ?;\n?", "???|??|???|?|x|?|?|"},
@@ -54,7 +56,8 @@ TEST(Token, WordsAndCommentsMeetingAtAChunkSeamAreWhole) {
       {"word over the seam", kSourceChunk - 2, "ABCD E", "ABCD|E|"},
       {"word ends at the seam", kSourceChunk - 4, "ABCD E", "ABCD|E|"},
       {"seam right after a word's first byte", kSourceChunk - 1, "AB,C", "AB|,|C|"},
-      {"comment right after a word, over the seam", kSourceChunk - 3, "AB;- x -;CD", "AB|CD|"},
+      {"block comment inside a word, over the seam", kSourceChunk - 3, "AB;- x -;CD", "ABCD|"},
+      {"line comment right after a word, over the seam", kSourceChunk - 3, "AB; x\nCD", "AB|CD|"},
       {"thirty-three bytes over the seam", kSourceChunk - 10, "abcdefghijklmnopqrstuvwxyz0123456 x",
        "abcdefghijklmnopqrstuvwxyz0123456|x|"},
   };

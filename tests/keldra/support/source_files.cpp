@@ -22,6 +22,7 @@ ScratchDir::~ScratchDir() {
 }
 
 void ScratchDir::Write(const std::string& name, const std::string& text) const {
+  std::filesystem::create_directories(std::filesystem::path(path_ + "/" + name).parent_path());
   FILE* file = fopen((path_ + "/" + name).c_str(), "wb");
   fwrite(text.data(), 1, text.size(), file);
   fclose(file);

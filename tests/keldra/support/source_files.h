@@ -13,7 +13,7 @@ class ScratchDir {
  public:
   ScratchDir();
   ~ScratchDir();
-  /// Writes a file (name as given) with the exact bytes of text.
+  /// Writes a file (name as given, folders made as needed) with the exact bytes of text.
   void Write(const std::string& name, const std::string& text) const;
   /// Reads a whole file back.
   std::string Read(const std::string& name) const;

@@ -1,36 +1,41 @@
 #!/usr/bin/env bash
 # The designer in a real window under Xvfb, used as a person would: turn, walk, wire-frame,
 # save with !, walk on, load with 1, dump with ~, a key to leave the dump, Esc. After every
-# key the window must show exactly the frame a scripted run of the keys so far ends on; the
-# window run must leave view1.sav and the golden table.dat behind and exit 0.
+# key the window must show exactly the frame a scripted run of the keys so far ends on, and
+# its C64 panel the picture `--c64-png` writes for them, the note on the last key and the key
+# legend; the window run must leave view1.sav and the golden table.dat behind and exit 0.
+# Then `--classic`: the window with the designer's screen alone, as before the panel.
 #   designer_window.sh VOSKAR GOLDEN_TABLE WORKDIR
 set -u
 voskar=$1 golden_table=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work/frames" "$work/window"
 
-# frame KEYS NAME: the frame the scripted run of KEYS ends on.
+# frame KEYS NAME [NOTE]: the frame and the C64 picture the scripted run of KEYS ends on, and
+# the note the panel shows after the last key.
 frame() {
-  (cd "$work/frames" && "$voskar" --keys "$1" --png "$work/frames/$2") ||
+  (cd "$work/frames" && "$voskar" --keys "$1" --png "$work/frames/$2" --c64-png "$work/frames/${2%.png}.c64.png") ||
     { echo "designer_window: scripted run of \"$1\" failed"; exit 1; }
+  [ $# -lt 3 ] || printf '%s' "$3" > "$work/frames/${2%.png}.note"
 }
 frame '' start.png
 frame 'r' turned.png
 frame 'ri' walked.png
 frame 'rif' wire.png
+frame 'rif!' saved.png 'view1.sav saved'
 frame 'rif!i' walked_on.png
-frame 'rif!i1' loaded.png
+frame 'rif!i1' loaded.png 'view1.sav loaded'
 frame 'rif!i1~' dump.png
-frame 'rif!i1~ ' after_dump.png
+frame 'rif!i1~ ' after_dump.png 'table.dat written: 30 views, total $3EF4'
 
 f=$work/frames
 cd "$work/window" || exit 1
-"$here/../window_check.sh" --shots "$work/shots" --timeout 30 \
+"$here/../window_check.sh" --shots "$work/shots" --timeout 30 --panel \
   --expect "$f/start.png" \
   --type r --expect "$f/turned.png" \
   --type i --expect "$f/walked.png" \
   --type f --expect "$f/wire.png" \
-  --type '!' --wait-file view1.sav \
+  --type '!' --wait-file view1.sav --expect "$f/saved.png" \
   --type i --expect "$f/walked_on.png" \
   --type 1 --expect "$f/loaded.png" \
   --type '~' --expect "$f/dump.png" \
@@ -44,4 +49,10 @@ status=$?
   { echo "designer_window: view1.sav holds \"$(cat view1.sav)\", not \"7 2 1 2 1\""; exit 1; }
 cmp -s table.dat "$golden_table" ||
   { echo "designer_window: the window run's table.dat differs from $golden_table"; exit 1; }
-echo "designer_window: passed (screenshots in $work/shots)"
+
+"$here/../window_check.sh" --shots "$work/classic" --timeout 30 \
+  --expect "$f/start.png" \
+  --type r --expect "$f/turned.png" \
+  --key Escape \
+  -- "$voskar" --classic || exit 1
+echo "designer_window: passed (screenshots in $work/shots and $work/classic)"

@@ -8,7 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include "c64/colours.h"
 #include "designer_fixture.h"
+#include "voskar/designer/c64_panel.h"
+#include "voskar/platform/panel.h"
+#include "voskar/screen/c64_screen.h"
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
 #include "voskar/designer/preview.h"
@@ -236,6 +240,66 @@ TEST_F(DesignerTest, SaveThatCannotCreateItsFileIsSilent) {
   EXPECT_TRUE(std::filesystem::is_directory(Path("view4.sav")));
   EXPECT_STREQ(ViewSaveFilename, "view4.sav");
   EXPECT_EQ(Now(), (Position{6, 2, 0, 2, 1}));
+}
+
+// A save that fails part way (here: the disk is full) keeps the old file as it was.
+TEST_F(DesignerTest, SaveThatFailsKeepsTheOldFile) {
+  Write(Path("view1.sav"), "1 1 1 1 1\n");
+  std::filesystem::create_symlink("/dev/full", Path("view1.sav.part"));
+  std::string error;
+  EXPECT_FALSE(SaveView('1', error));
+  EXPECT_NE(error.find("view1.sav"), std::string::npos) << error;
+  EXPECT_EQ(Slurp(Path("view1.sav")), "1 1 1 1 1\n");
+}
+
+// The panel's note tells what the last key did; a key without a result clears it.
+TEST_F(DesignerTest, FileKeysLeaveANoteForThePanel) {
+  std::filesystem::create_directory(Path("view4.sav"));
+  const struct {
+    int key;
+    const char* note;
+  } cases[] = {
+      {'!', "view1.sav saved"},
+      {'1', "view1.sav loaded"},
+      {'r', ""},
+      {'3', "view3.sav not found, nothing loaded"},
+      {'$', "view4.sav NOT saved: view4.sav: Is a directory"},
+      {'~', "table.dat written: 30 views, total $3EF4"},
+  };
+  for (const auto& c : cases) {
+    ResetSettings();
+    ApplyKey(c.key);
+    EXPECT_EQ(gfx::PanelNote(), c.note) << "key " << char(c.key);
+  }
+  ResetSettings();
+  for (int i = 0; i < 60; ++i) ApplyKey('a');
+  ApplyKey('~');
+  EXPECT_EQ(gfx::PanelNote().rfind("table.dat written: 30 views, ", 0), 0u) << gfx::PanelNote();
+  EXPECT_NE(gfx::PanelNote().find(" overflowed, total $"), std::string::npos) << gfx::PanelNote();
+}
+
+// The panel shows the cells as painted, in the C64's colours: an outline drawn over a cell
+// (wire frame) is not part of what the C64 shows.
+TEST_F(DesignerTest, PanelCellsAreThePaintedCellsInC64Colours) {
+  C64PutPixel(3, 4, 1);    // blue
+  C64PutPixel(39, 24, 6);  // brown
+  C64PutPixel(40, 0, 4);   // off the screen: not a cell
+  gfx::SetColor(15);
+  gfx::Line(0, 0, 639, 349);
+  const gfx::C64Cells cells = C64CellsNow();
+  EXPECT_EQ(cells[4 * 40 + 3], c64::kBlue);
+  EXPECT_EQ(cells[24 * 40 + 39], c64::kOrange);
+  EXPECT_EQ(cells[0 * 40 + 0], c64::kBlack);
+  int painted = 0;
+  for (uint8_t c : cells) painted += c != c64::kBlack;
+  EXPECT_EQ(painted, 2);
+}
+
+TEST_F(DesignerTest, KeyLegendFitsThePanel) {
+  EXPECT_LE(KeyLegend().size(), size_t{gfx::kPanelLegendRows});
+  for (const std::string& line : KeyLegend()) {
+    EXPECT_LE(line.size(), size_t{gfx::kPanelTextColumns}) << line;
+  }
 }
 
 // A keyboard on which the user keeps typing while each view is drawn.

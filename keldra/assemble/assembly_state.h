@@ -1,0 +1,34 @@
+// What the assemble layer keeps for a run: its tables, the VARS pools, the
+// temporary-label counter and the position of the item being assembled.
+#pragma once
+#include <cstdint>
+#include <deque>
+
+#include "keldra/base/diagnostics.h"
+#include "keldra/base/run_parts.h"
+#include "keldra/symbols/symbol_tree.h"
+
+namespace keldra {
+
+/// One entry of a VARS pool: an address, or the two ends of a range whose
+/// start counts up as addresses are handed out.
+struct PoolEntry {
+  uint16_t address;
+  bool rangeStart;
+};
+
+/// The assemble layer's part of the run's record.
+struct AssemblyState : RunPart {
+  SymbolTree blocks;                        ///< Block records (BlockTable)
+  SymbolTree globalAliases;                 ///< top-level Alias records (GlobalAliasTable)
+  SymbolTree nearJumps;                     ///< NearJump records (NearJumpTable)
+  std::deque<PoolEntry> bytePool;           ///< VARS addresses written in 8 bits
+  std::deque<PoolEntry> wordPool;           ///< VARS addresses written in 16 bits
+  uint16_t tempLabelCounter = 0;            ///< of the block being read
+  SourcePosition itemPosition{"", 0};       ///< the statement or DATA item being assembled
+};
+
+/// The run's AssemblyState.
+AssemblyState& Assembly();
+
+}  // namespace keldra

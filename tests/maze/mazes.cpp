@@ -1,0 +1,67 @@
+// The mazes of the tests and their games, each started once.
+#include "tests/maze/mazes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "voskar/maps/map_file.h"
+
+namespace maze_test {
+
+const std::vector<Maze>& Mazes() {
+  static const std::vector<Maze> mazes = {
+      {"BuiltIn", MAZE_PRG, nullptr,
+       {
+           // The room (walls along x = -4, 4 and y = -5, 4, open at (-1, -5)) and the ring of
+           // eight blocks around (-2, -10).
+           {"the start cell, inside the room", 2, 1},
+           {"inside the room, by its corner", -3, 3},
+           {"inside the room, at the opening", -1, -4},
+           {"outside the room, facing the opening", -1, -7},
+           {"inside the ring", -2, -10},
+           {"beside the ring", 0, -10},
+           {"between the ring and the room", -2, -7},
+       }},
+      {"Corridors", MAZE_CORRIDORS_PRG, CORRIDORS_MAP,
+       {
+           {"the start, at a dead end's mouth", -10, -10},
+           {"the first turn", -10, -4},
+           {"the junction with the branch east", -2, 0},
+           {"the turn west", -2, 4},
+           {"the last turn, east", -8, 10},
+           {"a cell before the exit", 7, 10},
+           {"the room", 6, -7},
+       }},
+      {"Wrap", MAZE_WRAP_PRG, WRAP_MAP,
+       {
+           // Each looks across an edge of the map at the blocks of the opposite edge.
+           {"by the edge x = -16", -15, 0},
+           {"on the edge x = -16", -16, 1},
+           {"by the edge x = 15", 14, 1},
+           {"on the edge x = 15", 15, 0},
+           {"by the edge y = -16", 0, -15},
+           {"on the edge y = -16", 1, -16},
+           {"on the edge y = 15", 0, 15},
+       }},
+  };
+  return mazes;
+}
+
+voskar::maps::MazeMap MapOf(const Maze& maze) {
+  if (maze.mapFile == nullptr) return voskar::maps::BuiltInMap();
+  voskar::maps::MazeMap map;
+  std::string message;
+  if (!voskar::maps::ReadMapFile(maze.mapFile, map, message)) ADD_FAILURE() << message;
+  return map;
+}
+
+Game& GameOf(const Maze& maze) {
+  static std::map<std::string, std::unique_ptr<Game>> games;
+  std::unique_ptr<Game>& game = games[maze.name];
+  if (!game) game = std::make_unique<Game>(maze.prg);
+  return *game;
+}
+
+}  // namespace maze_test

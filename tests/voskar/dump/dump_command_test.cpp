@@ -1,0 +1,140 @@
+// `voskar --dump` when table.dat cannot be written completely: a message on stderr, status 1,
+// the old table.dat as it was and nothing else left behind. Never killed by SIGXFSZ.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Write(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+struct RunResult {
+  int status = -1;  // exit status, or -1 when ended by a signal
+  std::string stderrText;
+};
+
+// Runs `limits; cd work && as voskar args` through sh, its output kept in out: `limits` may
+// lower the file-size limit, `as` run voskar as another user.
+RunResult RunVoskar(const fs::path& work, const fs::path& out, const std::string& limits,
+                    const std::string& as, const std::string& args) {
+  const std::string line = limits + " cd '" + work.string() + "' && " + as + " '" VOSKAR_BIN "' " + args +
+                           " > '" + (out / "stdout.txt").string() + "' 2> '" + (out / "stderr.txt").string() + "'";
+  const int raw = std::system(("sh -c \"" + line + "\"").c_str());
+  RunResult run;
+  if (WIFEXITED(raw) && WEXITSTATUS(raw) < 128) run.status = WEXITSTATUS(raw);
+  run.stderrText = Slurp(out / "stderr.txt");
+  return run;
+}
+
+// How a folder is made unusable for table.dat, and what else the run needs.
+struct Case {
+  const char* name;
+  const char* limits;          // shell commands before the run
+  void (*prepare)(const fs::path& dir);
+  bool keepsOldTable;          // an old table.dat exists and must survive
+};
+
+const std::string kOldTable = "old table\n";
+
+void OldTable(const fs::path& dir) { Write(dir / "table.dat", kOldTable); }
+
+void DirectoryNamedTable(const fs::path& dir) { fs::create_directory(dir / "table.dat"); }
+
+// Writes to the new file land on /dev/full, which answers every write with ENOSPC.
+void FullDisk(const fs::path& dir) {
+  OldTable(dir);
+  fs::create_symlink("/dev/full", dir / "table.dat.part");
+}
+
+// A folder nobody but its owner may write to, run as someone else when we are root.
+void ReadOnlyFolder(const fs::path& dir) {
+  OldTable(dir);
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+}
+
+const char* AsSomeoneElse() { return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : ""; }
+
+class DumpCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(SCRATCH_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (fs::exists(dir_)) fs::permissions(dir_, fs::perms::all);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    // The run's own output goes beside the folder under test.
+    out_ = dir_ / "out";
+    fs::create_directories(out_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(dir_ / "work", fs::perms::all, ignored);
+  }
+  fs::path dir_, out_;
+};
+
+TEST_F(DumpCommandTest, TableThatCannotBeWrittenIsReportedWithStatus1) {
+  const Case cases[] = {
+      {"directory named table.dat", "", DirectoryNamedTable, false},
+      {"full disk", "", FullDisk, true},
+      {"file-size limit", "ulimit -f 16;", OldTable, true},
+      {"read-only folder", "", ReadOnlyFolder, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path work = dir_ / "work";
+    if (fs::exists(work)) fs::permissions(work, fs::perms::all);
+    fs::remove_all(work);
+    fs::create_directories(work);
+    fs::permissions(out_, fs::perms::all);
+    c.prepare(work);
+    const bool readOnly = c.prepare == ReadOnlyFolder;
+    if (readOnly && geteuid() == 0 && std::system("setpriv --help > /dev/null 2>&1") != 0) continue;
+    const RunResult run = RunVoskar(work, out_, c.limits, readOnly ? AsSomeoneElse() : "", "--dump");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.stderrText.find("voskar: cannot write table.dat"), std::string::npos) << run.stderrText;
+    if (c.keepsOldTable) {
+      EXPECT_EQ(Slurp(work / "table.dat"), kOldTable);
+    }
+    if (c.prepare != FullDisk) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(work / "table.dat.part")));
+    }
+  }
+}
+
+TEST_F(DumpCommandTest, WritableFolderGetsTheTableAndStatus0) {
+  OldTable(out_);
+  const RunResult run = RunVoskar(out_, out_, "", "", "--dump");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.stderrText, "");
+  EXPECT_GT(fs::file_size(out_ / "table.dat"), kOldTable.size());
+  EXPECT_FALSE(fs::exists(out_ / "table.dat.part"));
+}
+
+// Past a file-size limit a write fails with EFBIG instead of the process being killed.
+TEST_F(DumpCommandTest, FileSizeLimitNeverKillsAPictureRun) {
+  const RunResult run = RunVoskar(out_, out_, "ulimit -f 1;", "", "--keys '' --png big.png --c64-png c64.png");
+  EXPECT_EQ(run.status, 1) << "ended by a signal when -1";
+  EXPECT_NE(run.stderrText.find("voskar: "), std::string::npos);
+}
+
+}  // namespace

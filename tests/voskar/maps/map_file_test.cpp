@@ -1,0 +1,218 @@
+// Map files: every fault named by file, line and column; written maps read back the same.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "voskar/maps/map_file.h"
+
+namespace voskar::maps {
+namespace {
+
+// A map file of open floor with a start line; `rows[i]` replaces picture row i (0: y = 15).
+struct MapText {
+  std::string head = "start 0 0 6\n";
+  std::vector<std::string> rows = std::vector<std::string>(32, std::string(32, '.'));
+  std::string tail;
+
+  std::string Text() const {
+    std::string text = head;
+    for (const std::string& row : rows) text += row + "\n";
+    return text + tail;
+  }
+};
+
+// Row i of the picture with `cell` at map x.
+std::string RowWith(int x, char cell) {
+  std::string row(32, '.');
+  row[x + 16] = cell;
+  return row;
+}
+
+TEST(MapFileTest, ThePictureIsTheMazeSeenFromAbove) {
+  MapText t;
+  t.rows[0] = RowWith(-16, 'F');  // the top left: x = -16, y = 15
+  t.rows[31] = RowWith(15, '1');  // the bottom right: x = 15, y = -16
+  t.rows[15] = "..........9.....0..........ABCDE   ; trailing comment";
+  MazeMap map;
+  std::string message;
+  ASSERT_TRUE(ParseMapText(t.Text(), "m.map", map, message)) << message;
+  EXPECT_EQ(CellAt(map, -16, 15), 15);
+  EXPECT_EQ(CellAt(map, 15, -16), 1);
+  EXPECT_EQ(CellAt(map, -6, 0), 9);       // row 15 of the picture is y = 0
+  EXPECT_EQ(CellAt(map, 0, 0), 0);        // '0' is open floor as '.' is
+  EXPECT_EQ(CellAt(map, 15, 0), 14);
+  EXPECT_EQ(CellAt(map, 16, 0), CellAt(map, -16, 0));  // the map wraps
+  EXPECT_EQ(map.cells[31][0], 15);        // VOSKAR's array: [y + 16][x + 16]
+  EXPECT_FALSE(map.hasExit);
+}
+
+TEST(MapFileTest, StartAndExitLines) {
+  struct Case {
+    const char* head;
+    MapStart start;
+    bool hasExit;
+    MapCell exit;
+  };
+  const Case cases[] = {
+      {"start 2 1 6\n", {{2, 1}, 6, 2, 0}, false, {}},  // sub-square: VOSKAR's initial (2, 0)
+      {"  start  -16 15 23 0 2 ; a comment\nexit 15 -16\n", {{-16, 15}, 23, 0, 2}, true, {15, -16}},
+      {"exit +3 -3\r\nstart 0 0 0 1 1\r\n", {{0, 0}, 0, 1, 1}, true, {3, -3}},  // CR LF, any order
+  };
+  for (const Case& c : cases) {
+    MapText t;
+    t.head = c.head;
+    MazeMap map;
+    std::string message;
+    ASSERT_TRUE(ParseMapText(t.Text(), "m.map", map, message)) << c.head << message;
+    EXPECT_EQ(map.start.cell, c.start.cell) << c.head;
+    EXPECT_EQ(map.start.heading, c.start.heading) << c.head;
+    EXPECT_EQ(map.start.subX, c.start.subX) << c.head;
+    EXPECT_EQ(map.start.subY, c.start.subY) << c.head;
+    EXPECT_EQ(map.hasExit, c.hasExit) << c.head;
+    if (c.hasExit) {
+      EXPECT_EQ(map.exit, c.exit) << c.head;
+    }
+  }
+}
+
+TEST(MapFileTest, EachFaultIsNamedByLineAndColumn) {
+  struct Case {
+    const char* what;
+    MapText text;
+    const char* message;
+  };
+  auto with = [](auto change) {
+    MapText t;
+    change(t);
+    return t;
+  };
+  const Case cases[] = {
+      {"a row too short", with([](MapText& t) { t.rows[3].pop_back(); }),
+       "bad.map:5:32: this row has 31 cells; a row has 32"},
+      {"a row too long", with([](MapText& t) { t.rows[0] += "."; }),
+       "bad.map:2:33: this row has more than 32 cells; a row has 32"},
+      {"a short row before its comment", with([](MapText& t) { t.rows[1] = std::string(20, '.') + " ; x"; }),
+       "bad.map:3:21: this row has 20 cells; a row has 32"},
+      {"lower-case colour", with([](MapText& t) { t.rows[2][7] = 'a'; }),
+       "bad.map:4:8: unknown character 'a' in the map (a cell is '.' for open floor, or 1-9 or A-F "
+       "for a block of that colour)"},
+      {"a letter beyond F", with([](MapText& t) { t.rows[31][31] = 'G'; }),
+       "bad.map:33:32: unknown character 'G' in the map (a cell is '.' for open floor, or 1-9 or A-F "
+       "for a block of that colour)"},
+      {"a tab inside a row", with([](MapText& t) { t.rows[0][5] = '\t'; }),
+       "bad.map:2:6: this row has 5 cells; a row has 32"},
+      {"a byte that does not print", with([](MapText& t) { t.rows[0][0] = '\xC3'; }),
+       "bad.map:2:1: unknown character byte $C3 in the map (a cell is '.' for open floor, or 1-9 or "
+       "A-F for a block of that colour)"},
+      {"text after a row", with([](MapText& t) { t.rows[0] += " x"; }),
+       "bad.map:2:34: unknown character 'x' in the map (a cell is '.' for open floor, or 1-9 or A-F "
+       "for a block of that colour)"},
+      {"a 33rd row", with([](MapText& t) { t.rows.push_back(std::string(32, '.')); }),
+       "bad.map:34:1: a 33rd row: the map has 32 rows of 32 cells"},
+      {"too few rows", with([](MapText& t) { t.rows.resize(20); }),
+       "bad.map:21:33: the map ends after 20 rows; it has 32"},
+      {"no start", with([](MapText& t) { t.head = "; no start\n"; }),
+       "bad.map:33:33: no start line (start X Y HEADING)"},
+      {"a start inside a block", with([](MapText& t) { t.head = "start 2 1 6\n"; t.rows[14] = RowWith(2, '7'); }),
+       "bad.map:1:7: the start cell (2, 1) is inside a block"},
+      {"an exit inside a block", with([](MapText& t) { t.tail = "exit  -16 -16\n"; t.rows[31] = RowWith(-16, 'F'); }),
+       "bad.map:34:7: the exit cell (-16, -16) is inside a block"},
+      {"the exit on the start", with([](MapText& t) { t.tail = "exit 0 0\n"; }),
+       "bad.map:34:6: the exit is the start cell"},
+      {"two starts", with([](MapText& t) { t.tail = "\nstart 1 1 0\n"; }),
+       "bad.map:35:1: a second start line (the first is line 1)"},
+      {"two exits", with([](MapText& t) { t.tail = "exit 1 1\nexit 2 2\n"; }),
+       "bad.map:35:1: a second exit line (the first is line 34)"},
+      {"x out of range", with([](MapText& t) { t.head = "start 16 0 6\n"; }),
+       "bad.map:1:7: a map x 16 is out of range (-16 to 15)"},
+      {"heading out of range", with([](MapText& t) { t.head = "start 0 0 24\n"; }),
+       "bad.map:1:11: a heading 24 is out of range (0 to 23)"},
+      {"sub-square out of range", with([](MapText& t) { t.head = "start 0 0 6 3 0\n"; }),
+       "bad.map:1:13: a sub-square x 3 is out of range (0 to 2)"},
+      {"half a sub-square", with([](MapText& t) { t.head = "start 0 0 6 1\n"; }),
+       "bad.map:1:14: expected a sub-square y (0 to 2)"},
+      {"a missing number", with([](MapText& t) { t.head = "start 0\n"; }),
+       "bad.map:1:8: expected a map y (-16 to 15)"},
+      {"a number with letters", with([](MapText& t) { t.head = "start 0 1x 6\n"; }),
+       "bad.map:1:9: expected a map y (-16 to 15)"},
+      {"a huge number", with([](MapText& t) { t.head = "start 0 0 99999999999999999999\n"; }),
+       "bad.map:1:11: expected a heading (0 to 23)"},
+      {"too many numbers", with([](MapText& t) { t.head = "start 0 0 6 1 1 1\n"; }),
+       "bad.map:1:17: the start line ends after the sub-square"},
+      {"an exit with three numbers", with([](MapText& t) { t.tail = "exit 1 1 1\n"; }),
+       "bad.map:34:10: the exit line ends after the cell"},
+      {"a misspelt word", with([](MapText& t) { t.head = "strat 0 0 6\n"; }),
+       "bad.map:1:1: unknown word 'strat' (a line holds a row of 32 cells, \"start X Y HEADING\", "
+       "\"exit X Y\" or a ';' comment)"},
+      {"a stray sign", with([](MapText& t) { t.tail = "  # note\n"; }),
+       "bad.map:34:3: unknown character '#' in the map (a cell is '.' for open floor, or 1-9 or A-F "
+       "for a block of that colour)"},
+  };
+  for (const Case& c : cases) {
+    MazeMap map = BuiltInMap();
+    std::string message;
+    EXPECT_FALSE(ParseMapText(c.text.Text(), "bad.map", map, message)) << c.what;
+    EXPECT_EQ(message, c.message) << c.what;
+    EXPECT_EQ(CellAt(map, -4, -5), 7) << c.what << ": the map was changed";
+  }
+}
+
+TEST(MapFileTest, AnEmptyFileHasNoRows) {
+  MazeMap map;
+  std::string message;
+  EXPECT_FALSE(ParseMapText("", "empty.map", map, message));
+  EXPECT_EQ(message, "empty.map:1:1: the map ends after 0 rows; it has 32");
+}
+
+TEST(MapFileTest, AFileThatCannotBeRead) {
+  MazeMap map;
+  std::string message;
+  EXPECT_FALSE(ReadMapFile(SCRATCH_DIR "/no such folder/x.map", map, message));
+  EXPECT_EQ(message, SCRATCH_DIR "/no such folder/x.map: cannot be read: No such file or directory");
+  EXPECT_FALSE(ReadMapFile("/", map, message));
+  EXPECT_EQ(message, "/: cannot be read: Is a directory");
+}
+
+TEST(MapFileTest, TheWrittenBuiltInMapReadsBackTheSame) {
+  MazeMap map;
+  std::string message;
+  ASSERT_TRUE(ParseMapText(FormatMapText(BuiltInMap()), "built-in.map", map, message)) << message;
+  EXPECT_EQ(map.cells, BuiltInMap().cells);
+  EXPECT_EQ(map.start.cell, (MapCell{2, 1}));
+  EXPECT_EQ(map.start.heading, 6);
+  EXPECT_EQ(map.start.subX, 2);
+  EXPECT_EQ(map.start.subY, 0);
+  EXPECT_FALSE(map.hasExit);
+}
+
+TEST(MapFileTest, TheWrittenTextShowsTheRoomAndTheRing) {
+  const std::string text = FormatMapText(BuiltInMap());
+  // y = 4, the room's far wall, and y = -10, the ring's middle row, as the file draws them.
+  EXPECT_NE(text.find("\n    ............818181818...........   ; y = 4\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n    .............8.4................   ; y = -10\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nstart 2 1 6 2 0\n"), std::string::npos);
+  EXPECT_EQ(text.find("\nexit"), std::string::npos);
+}
+
+TEST(MapFileTest, AnExitAndEveryColourSurviveTheRoundTrip) {
+  MazeMap map;
+  for (int i = 0; i < 32 * 32; ++i) map.cells[i / 32][i % 32] = static_cast<int8_t>(i % 16);
+  map.cells[0][0] = 0;
+  map.start = {{-16, -16}, 13, 0, 1};
+  map.hasExit = true;
+  map.exit = {15, 15};
+  map.cells[31][31] = 0;
+  MazeMap read;
+  std::string message;
+  ASSERT_TRUE(ParseMapText(FormatMapText(map), "all.map", read, message)) << message;
+  EXPECT_EQ(read.cells, map.cells);
+  EXPECT_EQ(read.start.cell, map.start.cell);
+  EXPECT_EQ(read.start.heading, 13);
+  EXPECT_EQ(read.start.subY, 1);
+  EXPECT_TRUE(read.hasExit);
+  EXPECT_EQ(read.exit, map.exit);
+}
+
+}  // namespace
+}  // namespace voskar::maps

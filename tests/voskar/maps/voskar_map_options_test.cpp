@@ -1,0 +1,173 @@
+// voskar's map options end to end: --write-map, --map with --keys, --png and --dump, a bad
+// map's one message, --write-map-lib.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "voskar/maps/game_library.h"
+#include "voskar/maps/map_file.h"
+
+namespace voskar::maps {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+class VoskarMapOptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(SCRATCH_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  // voskar with `arguments` (shell words) in the scratch folder.
+  Outcome Voskar(const std::string& arguments) const {
+    const std::string line = "cd '" + dir_.string() + "' && '" VOSKAR_BIN "' " + arguments + " >out.txt 2>err.txt";
+    const int raw = std::system(line.c_str());
+    Outcome run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir_ / "out.txt"), Slurp(dir_ / "err.txt")};
+    fs::remove(dir_ / "out.txt");
+    fs::remove(dir_ / "err.txt");
+    return run;
+  }
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name) << text; }
+  std::string Files() const {
+    std::string names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names += entry.path().filename().string() + " ";
+    return names;
+  }
+  fs::path dir_;
+};
+
+TEST_F(VoskarMapOptionsTest, WriteMapWritesTheBuiltInMaze) {
+  const Outcome run = Voskar("--write-map built-in.map");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out + run.err, "");
+  EXPECT_EQ(Slurp(dir_ / "built-in.map"), FormatMapText(BuiltInMap()));
+  EXPECT_EQ(Files(), "built-in.map ");
+}
+
+// The designer on a written map, pixel for pixel as on the built-in maze: walking (through
+// walls too), turning, settings, the wire frame.
+TEST_F(VoskarMapOptionsTest, AWrittenMapGivesTheBuiltInBehaviour) {
+  ASSERT_EQ(Voskar("--write-map b.map").status, 0);
+  const char* const keyStrings[] = {
+      "",
+      "iiiiiirrrrriiiiiii",
+      "kkkkkkkkkkkkkkkkkkkkk",  // out through the room's wall
+      "RRRRRRRRRRRRiiiiiiiiiiiiiiiiiiiiiijjjLL",
+      "fcenssvzZaaa",
+      "IIIIIIIIIIIIIIIIIJJJJJJJJJJJJJJJJJJJ",
+  };
+  std::string previous;
+  for (const char* keys : keyStrings) {
+    const std::string quoted = std::string("'") + keys + "'";
+    ASSERT_EQ(Voskar("--keys " + quoted + " --png a.png").status, 0) << keys;
+    ASSERT_EQ(Voskar("--map b.map --keys " + quoted + " --png b.png").status, 0) << keys;
+    const std::string a = Slurp(dir_ / "a.png");
+    EXPECT_FALSE(a.empty()) << keys;
+    EXPECT_EQ(a, Slurp(dir_ / "b.png")) << keys;
+    EXPECT_NE(a, previous) << keys << ": the same picture as the key string before";
+    previous = a;
+  }
+}
+
+TEST_F(VoskarMapOptionsTest, TheDesignerStartsAtTheMapsStart) {
+  MazeMap map;
+  map.start = {{-5, 7}, 13, 0, 1};
+  Write("m.map", FormatMapText(map));
+  const Outcome run = Voskar("--map m.map --keys '!'");  // saves the position to view1.sav
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Slurp(dir_ / "view1.sav"), "13 0 1 -5 7\n");
+  // And it looks at the map's blocks: one ahead (heading 13 looks along -x) changes the view.
+  ASSERT_EQ(Voskar("--map m.map --png open.png").status, 0);
+  map.cells[7 + 16][-6 + 16] = 12;
+  Write("m.map", FormatMapText(map));
+  ASSERT_EQ(Voskar("--map m.map --png block.png").status, 0);
+  EXPECT_NE(Slurp(dir_ / "open.png"), Slurp(dir_ / "block.png"));
+}
+
+TEST_F(VoskarMapOptionsTest, TableDatIsTheSameWithAnyMap) {
+  MazeMap map;
+  for (int i = 0; i < 32 * 32; i += 3) map.cells[i / 32][i % 32] = static_cast<int8_t>(1 + i % 15);
+  map.cells[16][16] = 0;
+  map.start = {{0, 0}, 5, 1, 1};
+  Write("m.map", FormatMapText(map));
+  const Outcome run = Voskar("--map m.map --dump");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, Slurp(GOLDEN_DIR "/dump_stdout.txt"));
+  EXPECT_EQ(Slurp(dir_ / "table.dat"), Slurp(GOLDEN_DIR "/table.dat"));
+}
+
+TEST_F(VoskarMapOptionsTest, WriteMapLibWritesTheGamesMap) {
+  MazeMap map;
+  map.cells[3][4] = 9;
+  map.start = {{1, 2}, 3, 0, 0};
+  map.hasExit = true;
+  map.exit = {-3, -4};
+  Write("m.map", FormatMapText(map));
+  const Outcome run = Voskar("--map m.map --write-map-lib MAP.LIB --write-map again.map");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Slurp(dir_ / "MAP.LIB"), FormatGameLibrary(map, "m.map"));
+  EXPECT_EQ(Slurp(dir_ / "again.map"), FormatMapText(map));
+  EXPECT_EQ(Voskar("--write-map-lib BUILTIN.LIB").status, 0);
+  EXPECT_EQ(Slurp(dir_ / "BUILTIN.LIB"), FormatGameLibrary(BuiltInMap(), "VOSKAR's built-in maze"));
+}
+
+// One message on standard error, status 1, and nothing written, whatever was asked for.
+TEST_F(VoskarMapOptionsTest, ABadMapIsOneMessageAndNothingWritten) {
+  std::string text = FormatMapText(BuiltInMap());
+  text.replace(text.find("start 2 1 6 2 0"), 15, "start 2 4 6");  // in the room's wall
+  Write("wall.map", text);
+  const char* const actions[] = {"--png out.png", "--keys ii --png out.png", "--dump", "--write-map out.map",
+                                 "--write-map-lib out.lib"};
+  for (const char* action : actions) {
+    const Outcome run = Voskar(std::string("--map wall.map ") + action);
+    EXPECT_EQ(run.status, 1) << action;
+    EXPECT_EQ(run.out, "") << action;
+    EXPECT_EQ(run.err, "voskar: wall.map:14:7: the start cell (2, 4) is inside a block\n") << action;
+    EXPECT_EQ(Files(), "wall.map ") << action;
+  }
+  const Outcome missing = Voskar("--map none.map --png out.png");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "voskar: none.map: cannot be read: No such file or directory\n");
+  EXPECT_EQ(Files(), "wall.map ");
+}
+
+TEST_F(VoskarMapOptionsTest, AMapThatCannotBeWrittenIsReported) {
+  const Outcome run = Voskar("--write-map no/such/folder.map");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "voskar: no/such/folder.map: cannot be written: No such file or directory\n");
+}
+
+TEST_F(VoskarMapOptionsTest, MisusedOptionsShowTheUsage) {
+  const char* const lines[] = {
+      "--map", "--map ''", "--map a.map --map b.map", "--write-map a.map --keys i", "--write-map a.map --dump",
+      "--dump --png a.png", "--dump --dump", "--write-map a.map --write-map b.map",
+  };
+  for (const char* line : lines) {
+    const Outcome run = Voskar(line);
+    EXPECT_EQ(run.status, 1) << line;
+    EXPECT_EQ(run.err.rfind("usage: voskar", 0), 0u) << line << ": " << run.err;
+    EXPECT_EQ(Files(), "") << line;
+  }
+}
+
+}  // namespace
+}  // namespace voskar::maps

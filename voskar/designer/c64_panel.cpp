@@ -1,0 +1,72 @@
+// The C64 panel's cells, note and legend, and the key list.
+#include "voskar/designer/c64_panel.h"
+
+#include "c64/colours.h"
+#include "voskar/screen/c64_screen.h"
+
+namespace voskar {
+
+platform::C64Cells C64CellsNow() {
+  platform::C64Cells cells{};
+  for (int16_t y = 0; y < kC64Rows; ++y) {
+    for (int16_t x = 0; x < kC64Columns; ++x) {
+      cells[static_cast<size_t>(y) * kC64Columns + x] = c64::VoskarToC64(C64PaintedColour(x, y));
+    }
+  }
+  return cells;
+}
+
+void ShowC64Panel() {
+  platform::SetC64CellSource([](platform::C64Cells& cells) { cells = C64CellsNow(); });
+  platform::SetPanelLegend(KeyLegend());
+  platform::SetPanelNote("");
+}
+
+void Note(const std::string& text) { platform::SetPanelNote(text); }
+
+const std::vector<std::string>& KeyLegend() {
+  static const std::vector<std::string> kLegend = {
+      "Keys (upper and lower case differ)",
+      "i k   step forward, back",
+      "j l   step sideways",
+      "I K J L  sub-square, into the next cell",
+      "x X y Y  sub-square    r R  turn 15 deg",
+      "s S  scale   v V  view angle",
+      "z Z  eye     a A  see ahead",
+      "w W h H  stretch the grid",
+      "c clip  n round  e weed  f wire frame",
+      "p pause after each wall",
+      "1-5  load view1-5.sav",
+      "! @ # $ %  save view1-5.sav",
+      "~  dump table.dat     Enter  clear",
+      "space  clear each time    Esc  quit",
+  };
+  return kLegend;
+}
+
+const char* KeyList() {
+  return "Keys (upper and lower case are different keys):\n"
+         "  i / k        step forward / back along the heading\n"
+         "  l / j        step with the heading's two steps exchanged (sideways near 6 and 18)\n"
+         "  I K L J      sub-square +y, -y, +x, -x, carrying into the next cell\n"
+         "  x X / y Y    sub-square x / y + 1, - 1, staying in the cell\n"
+         "  r / R        heading + 1 / - 1 (24 steps of 15 degrees)\n"
+         "  s / S        Scale + 30 / - 30\n"
+         "  v / V        ViewAngle * 1.3 / / 1.3\n"
+         "  z / Z        EyeZLoc + 1 / - 1\n"
+         "  a / A        SeeAhead + 1 / - 1\n"
+         "  w W / h H    GridScalingW / GridScalingH + 1, - 1\n"
+         "  c            clipping on / off\n"
+         "  n            rounding on / off\n"
+         "  e            weeding on / off\n"
+         "  f            wire frame on / off\n"
+         "  p            pause after each wall drawn (then: space no more pauses, p off, Esc quit)\n"
+         "  1 to 5       load view1.sav to view5.sav\n"
+         "  ! @ # $ %    save view1.sav to view5.sav (the shifted 1 to 5)\n"
+         "  ~            dump the 30 views to table.dat\n"
+         "  Enter        clear the screen once\n"
+         "  space        clear the screen before every redraw, on / off\n"
+         "  Esc          quit\n";
+}
+
+}  // namespace voskar

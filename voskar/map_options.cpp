@@ -1,0 +1,80 @@
+// The map options of VOSKAR's command line: a map file in place of the built-in maze, and the
+// maze written out as a map file or as the maze game's MAP.LIB.
+#include "voskar/map_options.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "voskar/maps/game_library.h"
+#include "voskar/maps/map_file.h"
+#include "voskar/maps/whole_file.h"
+#include "voskar/maze/map.h"
+#include "voskar/maze/settings.h"
+
+namespace voskar {
+
+namespace {
+
+std::string* OptionTarget(const char* word, MapOptions& options) {
+  if (std::strcmp(word, "--map") == 0) return &options.map;
+  if (std::strcmp(word, "--write-map") == 0) return &options.writeMap;
+  if (std::strcmp(word, "--write-map-lib") == 0) return &options.writeMapLib;
+  return nullptr;
+}
+
+bool Report(const std::string& message) {
+  std::fprintf(stderr, "voskar: %s\n", message.c_str());
+  return false;
+}
+
+void StandAtStart(const maps::MapStart& start) {
+  mapx = start.cell.x;
+  mapy = start.cell.y;
+  FSmlX = start.subX;
+  FSmlY = start.subY;
+  FRot = start.heading;
+}
+
+// The name of the maze in use, for MAP.LIB's heading.
+std::string MapName(const MapOptions& options) { return options.map.empty() ? "VOSKAR's built-in maze" : options.map; }
+
+}  // namespace
+
+bool TakeMapOption(int argc, char** argv, int& i, MapOptions& options) {
+  std::string* target = OptionTarget(argv[i], options);
+  if (target == nullptr || !target->empty() || i + 1 >= argc || argv[i + 1][0] == '\0') return false;
+  *target = argv[++i];
+  return true;
+}
+
+bool WritesMapFilesOnly(const MapOptions& options) {
+  return !options.writeMap.empty() || !options.writeMapLib.empty();
+}
+
+bool LoadMapOption(const MapOptions& options) {
+  if (options.map.empty()) return true;
+  maps::MazeMap map;
+  std::string message;
+  if (!maps::ReadMapFile(options.map, map, message)) return Report(message);
+  UseMap(map);
+  StandAtStart(map.start);
+  return true;
+}
+
+int WriteMapFiles(const MapOptions& options) {
+  std::string message;
+  if (!options.writeMap.empty() &&
+      !maps::WriteWholeFile(options.writeMap, maps::FormatMapText(CurrentMap()), message)) {
+    Report(message);
+    return 1;
+  }
+  if (!options.writeMapLib.empty() &&
+      !maps::WriteWholeFile(options.writeMapLib, maps::FormatGameLibrary(CurrentMap(), MapName(options)),
+                            message)) {
+    Report(message);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace voskar

@@ -1,0 +1,30 @@
+// Map files: the kit's plain-text maze format, read with exact messages and written whole.
+//
+// A map file is a picture of the 32 x 32 cells, one character a cell ('.' open floor, 1-9 and
+// A-F a block in that colour of VOSKAR's palette), with ';' comments, a "start X Y HEADING
+// [SX SY]" line and an optional "exit X Y" line. The picture is the maze seen from above: its
+// first row is map y = 15 and the first character of a row map x = -16, so +x runs rightwards
+// and +y up the page.
+// docs/voskar.md describes the format for users.
+#pragma once
+
+#include <string>
+
+#include "voskar/maps/maze_map.h"
+
+namespace voskar::maps {
+
+/// Reads `text`, the contents of the map file called `fileName`, into `map`. On a fault,
+/// returns false with `message` set to "FILE:LINE:COLUMN: what is wrong" and leaves `map`
+/// untouched.
+bool ParseMapText(const std::string& text, const std::string& fileName, MazeMap& map,
+                  std::string& message);
+
+/// Reads the map file at `path` as ParseMapText does; a file that cannot be read gives
+/// "PATH: cannot be read: REASON".
+bool ReadMapFile(const std::string& path, MazeMap& map, std::string& message);
+
+/// The map in the file format, with the comments that explain it: what --write-map writes.
+std::string FormatMapText(const MazeMap& map);
+
+}  // namespace voskar::maps

@@ -1,0 +1,50 @@
+// A maze as the kit keeps it: 32 x 32 cells, where to start and where the way out is.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace voskar::maps {
+
+/// Cells per side of the map; map coordinates wrap with this period.
+inline constexpr int kMapSide = 32;
+/// Map coordinate of the array's first row and column: indexes are coordinate + 16.
+inline constexpr int kLowestCoordinate = -16;
+/// Headings count 15-degree steps: 0 looks along +x, 6 along +y.
+inline constexpr int kHeadings = 24;
+/// Sub-squares per side of a cell.
+inline constexpr int kSubSquares = 3;
+
+/// A map cell: 0 is open floor, 1..15 a block and VOSKAR's palette colour of its faces.
+using MapCells = std::array<std::array<int8_t, kMapSide>, kMapSide>;  // [y + 16][x + 16]
+
+/// A cell in map coordinates, each -16..15.
+struct MapCell {
+  int16_t x = 0, y = 0;
+  bool operator==(const MapCell&) const = default;
+};
+
+/// Where and how the player stands at the start.
+struct MapStart {
+  MapCell cell;
+  int16_t heading = 0;             ///< 0..23
+  int16_t subX = 2, subY = 0;      ///< sub-square of the cell, each 0..2
+};
+
+/// One maze: the cells, the start and, when it has one, the exit cell.
+struct MazeMap {
+  MapCells cells{};
+  MapStart start;
+  bool hasExit = false;
+  MapCell exit;
+};
+
+/// The cell at map (x, y), coordinates wrapping every 32 cells.
+int8_t CellAt(const MazeMap& map, int16_t x, int16_t y);
+
+/// The designer's own maze: a hollow ring of eight blocks around (-2, -10) and a room with
+/// walls along x = -4, x = 4, y = -5 and y = 4, open at (-1, -5); start at cell (2, 1),
+/// sub-square (2, 0), heading 6; no exit.
+const MazeMap& BuiltInMap();
+
+}  // namespace voskar::maps
