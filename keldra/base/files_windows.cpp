@@ -56,6 +56,16 @@ FileHandle OpenFileForReading(const char* path) {
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
 }
 
+FileIdentity IdentifyFile(FileHandle file) {
+  FileIdentity identity;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(Native(file), &info)) return identity;
+  identity.device = info.dwVolumeSerialNumber;
+  identity.file = uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow;
+  identity.known = true;
+  return identity;
+}
+
 size_t ReadFromFile(FileHandle file, uint8_t* into, size_t room) {
   DWORD slice = room > 0x40000000 ? 0x40000000 : static_cast<DWORD>(room);
   DWORD got = 0;

@@ -1,40 +1,16 @@
-// Free-memory figure from the physical memory available and the process's
-// own growth since it started: its private bytes, or where the system leaves
-// that counter unset (wine does), its page-file use, then its working set.
+// The memory available: the physical memory the system reports free (wine
+// fills this figure in, unlike some of the process's own counters).
 #include "keldra/base/memory.h"
 
 #include <windows.h>
-#include <psapi.h>
 
 namespace keldra {
-namespace {
 
-uint64_t AvailableAtStart() {
+uint64_t AvailableMemory() {
   MEMORYSTATUSEX status{};
   status.dwLength = sizeof status;
-  return GlobalMemoryStatusEx(&status) ? status.ullAvailPhys : 0;
-}
-
-uint64_t ProcessInUse() {
-  PROCESS_MEMORY_COUNTERS_EX counters{};
-  counters.cb = sizeof counters;
-  if (!GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                            sizeof counters)) {
-    return 0;
-  }
-  if (counters.PrivateUsage != 0) return counters.PrivateUsage;
-  if (counters.PagefileUsage != 0) return counters.PagefileUsage;
-  return counters.WorkingSetSize;
-}
-
-}  // namespace
-
-uint64_t FreeMemory() {
-  static const uint64_t initial = AvailableAtStart();
-  static const uint64_t inUseAtStart = ProcessInUse();
-  uint64_t inUse = ProcessInUse();
-  uint64_t used = inUse > inUseAtStart ? inUse - inUseAtStart : 0;
-  return used < initial ? initial - used : 0;
+  if (!GlobalMemoryStatusEx(&status)) return 0;
+  return status.ullAvailPhys < status.ullAvailVirtual ? status.ullAvailPhys : status.ullAvailVirtual;
 }
 
 }  // namespace keldra

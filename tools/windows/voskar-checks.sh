@@ -5,7 +5,8 @@
 #   frames  every frame of docs/frames/frames.txt rendered by `voskar.exe --keys --png`,
 #           equal pixel for pixel to the committed PNG
 #   window  voskar.exe's own window under Xvfb, typed at as a person would: each key's frame
-#           shown exactly, view1.sav and table.dat left behind, closing the window ends it
+#           and C64 panel shown exactly, view1.sav and table.dat left behind, closing the
+#           window ends it; then the --classic window, the designer's screen alone
 # Usage: voskar-checks.sh dump|frames|window VOSKAR-COMMAND LINUX-BUILD SCRATCH
 set -u
 check=$1 voskar=$2 linux=$3 scratch=$4
@@ -45,20 +46,31 @@ case "$check" in
     ;;
   window)
     f=$scratch/frames
-    mkdir -p "$f" "$scratch/window"
-    for step in ":start" "r:turned" "ri:walked" "rif:wire" "rif!i:walked_on" "rif!i1:loaded" "rif!i1~:dump" \
-      "rif!i1~ :after_dump"; do
-      (cd "$f" && "$linux/bin/voskar" --keys "${step%%:*}" --png "$f/${step#*:}.png" >/dev/null) ||
-        fail "the Linux voskar could not render ${step%%:*}"
-    done
+    mkdir -p "$f" "$scratch/window" "$scratch/classic"
+    # frame KEYS NAME [NOTE]: what the Linux voskar's scripted run of KEYS ends on: the frame,
+    # the C64 panel's picture, and the panel's note after the last key.
+    frame() {
+      (cd "$f" && "$linux/bin/voskar" --keys "$1" --png "$f/$2.png" --c64-png "$f/$2.c64.png" >/dev/null) ||
+        fail "the Linux voskar could not render \"$1\""
+      [ $# -lt 3 ] || printf '%s' "$3" >"$f/$2.note"
+    }
+    frame '' start
+    frame 'r' turned
+    frame 'ri' walked
+    frame 'rif' wire
+    frame 'rif!' saved 'view1.sav saved'
+    frame 'rif!i' walked_on
+    frame 'rif!i1' loaded 'view1.sav loaded'
+    frame 'rif!i1~' dump
+    frame 'rif!i1~ ' after_dump 'table.dat written: 30 views, total $3EF4'
     (cd "$scratch/window" &&
-      "$root/tests/voskar/window_check.sh" --shots "$scratch/shots" --timeout 60 \
+      "$root/tests/voskar/window_check.sh" --shots "$scratch/shots" --timeout 60 --panel \
         --compare "$linux/bin/voskar-screen-compare" \
         --expect "$f/start.png" \
         --type r --expect "$f/turned.png" \
         --type i --expect "$f/walked.png" \
         --type f --expect "$f/wire.png" \
-        --type '!' --wait-file view1.sav \
+        --type '!' --wait-file view1.sav --expect "$f/saved.png" \
         --type i --expect "$f/walked_on.png" \
         --type 1 --expect "$f/loaded.png" \
         --type '~' --expect "$f/dump.png" \
@@ -68,7 +80,12 @@ case "$check" in
     printf '7 2 1 2 1\n' >"$scratch/view1.expected"
     same_text_crlf "$scratch/window/view1.sav" "$scratch/view1.expected"
     same_text_crlf "$scratch/window/table.dat" "$golden/table.dat"
-    echo "voskar window: passed (screenshots in $scratch/shots)"
+    (cd "$scratch/classic" &&
+      "$root/tests/voskar/window_check.sh" --shots "$scratch/classic-shots" --timeout 60 \
+        --compare "$linux/bin/voskar-screen-compare" \
+        --expect "$f/start.png" --type r --expect "$f/turned.png" --key Escape \
+        -- $voskar --classic) || fail "the --classic window run failed (screenshots in $scratch/classic-shots)"
+    echo "voskar window: passed (screenshots in $scratch/shots and $scratch/classic-shots)"
     ;;
   *) fail "unknown check" ;;
 esac
