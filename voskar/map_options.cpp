@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "voskar/files/whole_file.h"
 #include "voskar/maps/game_library.h"
 #include "voskar/maps/map_file.h"
-#include "voskar/maps/whole_file.h"
 #include "voskar/maze/map.h"
 #include "voskar/maze/settings.h"
 
@@ -33,6 +33,14 @@ void StandAtStart(const maps::MapStart& start) {
   FSmlX = start.subX;
   FSmlY = start.subY;
   FRot = start.heading;
+}
+
+// Writes `text` in place of `path`, whole or not at all; false after a message.
+bool WriteWhole(const std::string& path, const std::string& text) {
+  WholeFile file = BeginWholeFile(path);
+  if (file.out != nullptr) std::fputs(text.c_str(), file.out);
+  std::string error;
+  return FinishWholeFile(file, error) || Report(error);
 }
 
 // The name of the maze in use, for MAP.LIB's heading.
@@ -62,16 +70,9 @@ bool LoadMapOption(const MapOptions& options) {
 }
 
 int WriteMapFiles(const MapOptions& options) {
-  std::string message;
-  if (!options.writeMap.empty() &&
-      !maps::WriteWholeFile(options.writeMap, maps::FormatMapText(CurrentMap()), message)) {
-    Report(message);
-    return 1;
-  }
+  if (!options.writeMap.empty() && !WriteWhole(options.writeMap, maps::FormatMapText(CurrentMap()))) return 1;
   if (!options.writeMapLib.empty() &&
-      !maps::WriteWholeFile(options.writeMapLib, maps::FormatGameLibrary(CurrentMap(), MapName(options)),
-                            message)) {
-    Report(message);
+      !WriteWhole(options.writeMapLib, maps::FormatGameLibrary(CurrentMap(), MapName(options)))) {
     return 1;
   }
   return 0;

@@ -70,6 +70,8 @@ ALIASW poly_side    = $C380             ; side of the block: 0 +y, 1 +x, 2 -y, 3
 ALIASW map_row_lo   = $C400             ; 32 addresses of the map's rows
 ALIASW map_row_hi   = $C420
 ALIASW floor_masks  = $C500             ; 30 views x 40 columns x 2 bytes
+ALIASW steps_taken  = $C480             ; steps since the start, 16 bits, at a
+ALIASW steps_taken_hi = $C481           ; fixed place as the standing state is
 
 ALIASW screen       = $0400
 ALIASW colour_ram   = $D800
@@ -112,8 +114,6 @@ VW new_x                                ; a step's candidate cell and
 VW new_y                                ; sub-square
 VW new_sx
 VW new_sy
-VW steps_taken                          ; steps since the start, 16 bits
-VW steps_taken_hi
 VW flash_time                           ; key waits left until the flash ends
 VW flash_time_hi
 

@@ -42,7 +42,7 @@ uint16_t NamedValue(SourceState& state, const Block* enclosing) {
     Msg() << name.Position() << "Unknown alias : \"" << name.text.c_str() << "\"";
     ErrorEnd();
   }
-  NextToken(state);
+  SkipToken(state);
   alias->flags |= kAliasUsed;
   return alias->value;
 }
@@ -51,10 +51,10 @@ uint16_t NamedValue(SourceState& state, const Block* enclosing) {
 uint16_t ReadTerm(SourceState& state, const Block* enclosing) {
   bool high = false, low = false;
   if (PeekToken(state).IsChar('>')) {
-    NextToken(state);
+    SkipToken(state);
     high = true;
   } else if (PeekToken(state).IsChar('<')) {
-    NextToken(state);
+    SkipToken(state);
     low = true;
   }
   Number number = ReadNumber(state);
@@ -74,7 +74,7 @@ uint16_t ReadExpression(SourceState& state, const Block* enclosing) {
     const Token& next = PeekToken(state);
     if (!next.IsChar('-') && !next.IsChar('+')) return sum;
     subtract = next.IsChar('-');
-    NextToken(state);
+    SkipToken(state);
   }
 }
 

@@ -56,7 +56,7 @@ void ReadBody(SourceState& state, Block& block) {
     }
     if (token.Is(EndWord(block.kind))) return;
     if (token.Is("DATA") || token.Is("CODE")) {
-      NextToken(state);
+      SkipToken(state);
       mode = token.Is("DATA") ? kBlockData : kBlockCode;
     } else if (mode == kBlockData) {
       ReadDataItem(state, block);
@@ -79,7 +79,7 @@ void ReadBlock(SourceState& state, uint16_t kind) {
   TempLabelCounter() = 0;
   ReadHeadDeclarations(state, block);
   ReadBody(state, block);
-  NextToken(state);
+  SkipToken(state);
   block.defined = 1;
   FinishBlockBytes(block);
 }

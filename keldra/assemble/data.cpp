@@ -48,7 +48,7 @@ void ReadDataNumber(SourceState& state, Block& block) {
 
 // string = quote text quote; the text is raw, a ";" in it is a character
 void ReadString(SourceState& state, Block& block, char quote) {
-  NextToken(state);
+  SkipToken(state);
   const char stops[] = {quote, '\n', '\0'};
   AsmString text = ReadUntil(state, stops);
   if (!NextToken(state).IsChar(quote)) ErrorAtReader(state, quote == '"' ? "'\"' expected" : "\"'\" expected");
@@ -77,7 +77,7 @@ int ReadPatternMark(SourceState& state) {
 // pattern = "[" { "*" | "X" | "x" | "." } "]", eight marks to a byte, the
 // first one its top bit
 void ReadBitPattern(SourceState& state, Block& block) {
-  NextToken(state);
+  SkipToken(state);
   uint8_t byte = 0;
   int bits = 0;
   for (int mark; (mark = ReadPatternMark(state)) >= 0;) {

@@ -54,7 +54,7 @@ void CheckLabelName(const Block& block, const Token& label) {
 NameString TempReferenceName(SourceState& state, char sign) {
   uint16_t n = sign == '+' ? TempLabelCounter() : static_cast<uint16_t>(TempLabelCounter() - 1);
   while (PeekToken(state).IsChar(sign)) {
-    NextToken(state);
+    SkipToken(state);
     n = static_cast<uint16_t>(sign == '+' ? n + 1 : n - 1);
   }
   return TempLabelName(n);
@@ -63,7 +63,7 @@ NameString TempReferenceName(SourceState& state, char sign) {
 // "block|label": the name read so far names the block, and the reference
 // takes the label's text and position.
 void QualifyByBlock(SourceState& state, Fixup& fixup, const Token& first, NameString& name) {
-  NextToken(state);
+  SkipToken(state);
   Token label = NextToken(state);
   fixup.target = FindRecord<Block>(BlockTable(), name.c_str());
   if (fixup.target == nullptr) {

@@ -34,7 +34,7 @@ void ReadLayoutSection(SourceState& state) {
     if (token.IsChar('$')) continue;  // its digits come as a token of their own
     if (token.Is("ENDL")) return;
     if (PeekWithComment(state) == ':') {
-      NextToken(state);
+      SkipToken(state);
       continue;
     }
     AddListedBlock(token);

@@ -29,23 +29,23 @@ void Widen(Operand& operand) {
 // prefixes = [ "#" | "(" ] [ ">" | "<" ]
 void ReadPrefixes(SourceState& state, Operand& operand) {
   if (PeekToken(state).IsChar('#')) {
-    NextToken(state);
+    SkipToken(state);
     operand.immediate = true;
   } else if (PeekToken(state).IsChar('(')) {
-    NextToken(state);
+    SkipToken(state);
     operand.indirect = true;
   }
   if (PeekToken(state).IsChar('>')) {
-    NextToken(state);
+    SkipToken(state);
     operand.size = SizeHigh;
   } else if (PeekToken(state).IsChar('<')) {
-    NextToken(state);
+    SkipToken(state);
     operand.size = SizeLow;
   }
 }
 
 void UseAlias(SourceState& state, Operand& operand, const TermState& terms, Alias& alias, const Token& name) {
-  NextToken(state);
+  SkipToken(state);
   if ((alias.flags & kAliasConstant) != 0 && !operand.immediate) {
     Msg() << name.Position() << "Constant used without '#'";
     WarningEnd();
@@ -61,7 +61,7 @@ void UseLabel(SourceState& state, Block& block, Operand& operand, const TermStat
     Msg() << name.Position() << "Unknown alias or misplaced line label: \"" << name.text.c_str() << "\"";
     ErrorEnd();
   }
-  NextToken(state);
+  SkipToken(state);
   operand.reference = MakeReference(state, block, name);
   operand.reference->position = terms.firstByte;
   Widen(operand);
@@ -99,7 +99,7 @@ void ReadTerms(SourceState& state, Block& block, Operand& operand, uint16_t firs
     if (!next.IsChar('-') && !next.IsChar('+')) break;
     terms.subtract = next.IsChar('-');
     terms.first = false;
-    NextToken(state);
+    SkipToken(state);
   }
   operand.afterTerms = PeekToken(state).Position();
 }
@@ -107,7 +107,7 @@ void ReadTerms(SourceState& state, Block& block, Operand& operand, uint16_t firs
 // index = [ "," ( "X" | "Y" ) ]
 ParamType ReadIndex(SourceState& state, const Operand& operand, ParamType plain, ParamType x, ParamType y) {
   if (!PeekToken(state).IsChar(',')) return plain;
-  NextToken(state);
+  SkipToken(state);
   Token index = NextToken(state);
   if (index.Is("X")) return x;
   if (index.Is("Y")) return y;
@@ -117,7 +117,7 @@ ParamType ReadIndex(SourceState& state, const Operand& operand, ParamType plain,
 // "(" value ",X)" or "(" value "),Y" for an 8-bit value
 ParamType ReadIndirectIndex(SourceState& state, const Operand& operand) {
   if (PeekToken(state).IsChar(',')) {
-    NextToken(state);
+    SkipToken(state);
     bool ok = NextToken(state).Is("X") && NextToken(state).IsChar(')');
     if (!ok) ErrorAt(operand.afterTerms, "\",X)\" expected");
     return ParamIndirectX;

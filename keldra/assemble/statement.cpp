@@ -86,7 +86,7 @@ bool AssembleOperandless(SourceState& state, Block& block, int mnemonic) {
   if (opcode < 0) return false;
   if (IsAccumulatorShift(mnemonic)) {
     if (!PeekToken(state).Is("ACC")) return false;
-    NextToken(state);
+    SkipToken(state);
   }
   EmitByte(block, static_cast<uint8_t>(opcode));
   return true;
@@ -153,7 +153,7 @@ bool AssembleStatement(SourceState& state, Block& block) {
   Token keyword = PeekToken(state);
   Statement statement = Classify(block, keyword);
   if (statement.pseudo == Pseudo::None && statement.mnemonic < 0) return false;
-  NextToken(state);
+  SkipToken(state);
   // "LDA:" is meant as a label, so it is refused as one (a mnemonic is a name
   // in use) instead of as an operand that is a syntax error.
   if (statement.spelledAsMnemonic && PeekToken(state).Is(":")) {

@@ -65,7 +65,7 @@ void ReadPoolEntry(SourceState& state, RangeState& range, const Token& at) {
     CheckRangeEnd(range.width, number, at);
     range.open = false;
   } else if (PeekToken(state).IsChar('-')) {
-    NextToken(state);
+    SkipToken(state);
     entry.rangeStart = range.open = true;
     range.width = number.width;
   }
@@ -77,12 +77,12 @@ void ReadPoolEntry(SourceState& state, RangeState& range, const Token& at) {
 // vars = "VARS" { entry } "ENDV"
 void ReadVarsSection(SourceState& state) {
   if (!PeekToken(state).Is("VARS")) return;
-  NextToken(state);
+  SkipToken(state);
   RangeState range;
   for (;;) {
     Token token = PeekToken(state);
     if (token.Is("ENDV")) {
-      NextToken(state);
+      SkipToken(state);
       if (range.open) ErrorAt(token.Position(), "Expecting address, found \"ENDV\"");
       return;
     }

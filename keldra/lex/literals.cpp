@@ -19,7 +19,7 @@ int HexDigit(char ch) {
 
 // hex = "$" digits, 1 to 4 hexadecimal digits in the token after the "$".
 Number ReadHex(SourceState& state) {
-  NextToken(state);
+  SkipToken(state);
   Token digits = NextToken(state);
   uint16_t value = 0;
   int count = digits.text.length();
@@ -48,7 +48,7 @@ void TakeBinaryDigit(const Token& group, int& cursor, uint16_t& value) {
 
 // binary = "%" group8 [ "." group8 ], the first group the high byte.
 Number ReadBinary(SourceState& state) {
-  NextToken(state);
+  SkipToken(state);
   Token group = NextToken(state);
   uint16_t value = 0;
   int cursor = 0;
@@ -59,7 +59,7 @@ Number ReadBinary(SourceState& state) {
     }
     return {NumberWidth::Width8, value};
   }
-  NextToken(state);
+  SkipToken(state);
   group = NextToken(state);
   cursor = 0;
   for (int step = 0; step < 8; ++step) TakeBinaryDigit(group, cursor, value);
@@ -92,7 +92,7 @@ Number ReadDecimal(SourceState& state) {
   // Five digits can spell more than 16 bits hold; wrapping 70000 to 4464
   // would only hide the mistake.
   if (value > 0xFFFF) ErrorAt(token.Position(), "Decimal number exceeds 65535");
-  NextToken(state);
+  SkipToken(state);
   bool wide = count > 3 || value > 255;
   return {wide ? NumberWidth::Width16 : NumberWidth::Width8, static_cast<uint16_t>(value)};
 }

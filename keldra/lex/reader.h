@@ -27,6 +27,21 @@ struct SourceState {
   ~SourceState();
 };
 
+inline const Token& PeekToken(SourceState& state) {
+  return state.tokenPending ? state.pendingToken : ScanPendingToken(state);
+}
+
+inline Token NextToken(SourceState& state) {
+  if (!state.tokenPending) return ScanNextToken(state);
+  state.tokenPending = false;
+  return state.pendingToken;
+}
+
+inline void SkipToken(SourceState& state) {
+  if (state.tokenPending) state.tokenPending = false;
+  else ScanNextToken(state);
+}
+
 /// End of all input, as the character operations return it.
 inline constexpr int kEndOfInput = -1;
 

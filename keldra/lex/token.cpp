@@ -142,24 +142,18 @@ void ScanToken(SourceState& state, Token& token) {
 
 }  // namespace
 
-Token NextToken(SourceState& state) {
-  if (state.tokenPending) {
-    state.tokenPending = false;
-    return state.pendingToken;
-  }
+Token ScanNextToken(SourceState& state) {
   Token token;
   ScanToken(state, token);
   return token;
 }
 
-const Token& PeekToken(SourceState& state) {
-  if (!state.tokenPending) {
-    state.pendingToken.text.Clear();
-    state.pendingToken.fileName = "";
-    state.pendingToken.line = 0;
-    ScanToken(state, state.pendingToken);
-    state.tokenPending = true;
-  }
+const Token& ScanPendingToken(SourceState& state) {
+  state.pendingToken.text.Clear();
+  state.pendingToken.fileName = "";
+  state.pendingToken.line = 0;
+  ScanToken(state, state.pendingToken);
+  state.tokenPending = true;
   return state.pendingToken;
 }
 

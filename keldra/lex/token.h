@@ -32,11 +32,21 @@ struct Token {
   bool IsChar(char ch) const { return text.length() == 1 && text[0] == ch; }
 };
 
-/// Takes the next token.
+/// Takes the next token. (NextToken, PeekToken and SkipToken are defined with
+/// SourceState in keldra/lex/reader.h, so that a pending token costs no call.)
 Token NextToken(SourceState& state);
 
 /// The next token, left pending: the next NextToken or PeekToken returns it.
 const Token& PeekToken(SourceState& state);
+
+/// Takes the next token without copying it out.
+void SkipToken(SourceState& state);
+
+/// With no token pending: scans the next one into the pending slot.
+const Token& ScanPendingToken(SourceState& state);
+
+/// With no token pending: scans the next one and returns it.
+Token ScanNextToken(SourceState& state);
 
 /// True for the bytes that form one-character tokens: ! to /, : to @, [ to ^
 /// and { to ~.

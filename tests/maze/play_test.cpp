@@ -93,6 +93,24 @@ TEST_F(PlayTest, ADiagonalStepPassesACornerUnlessTwoBlocksCloseIt) {
   }
 }
 
+// The count in decimal without leading zeros, inner zeros kept, held at 65535.
+TEST_F(PlayTest, TheStepCountInDecimal) {
+  struct Case {
+    unsigned before;  // the count before the last step
+    const char* shown;
+  };
+  const Case cases[] = {{0, "1"}, {9, "10"}, {104, "105"}, {9999, "10000"}, {65534, "65535"}, {65535, "65535"}};
+  for (const Case& c : cases) {
+    game().Show({7, 10, 2, 2, 0});
+    game().Poke(kStepsAddress, static_cast<uint8_t>(c.before));
+    game().Poke(kStepsAddress + 1, static_cast<uint8_t>(c.before >> 8));
+    game().Type("I");
+    ASSERT_EQ(game().error(), "");
+    const std::string line = "STEPS TAKEN: " + std::string(c.shown);
+    EXPECT_EQ(game().TextRow(12), std::string(12, ' ') + line + std::string(28 - line.size(), ' ')) << c.before;
+  }
+}
+
 TEST_F(PlayTest, VoskarStillWalksThroughWalls) {
   voskar::ResetSettings();
   voskar::mapx = voskar::mapy = -10;

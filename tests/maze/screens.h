@@ -16,6 +16,8 @@ namespace maze_test {
 
 /// Zero-page addresses of the game's standing state (MAZE.ASM).
 inline constexpr uint16_t kStateAddress = 0x02;  // mapx, mapy, fsmlx, fsmly, frot
+/// The game's count of steps taken, 16 bits, low byte first (MAZE.ASM).
+inline constexpr uint16_t kStepsAddress = 0xC480;
 
 /// MAZE.PRG on the kit's 6502 emulator, started from its BASIC line.
 class Game {
@@ -40,6 +42,8 @@ class Game {
   std::string TextRow(int row) const;
   /// The byte at `address` of the C64's memory (the border colour, the SID's registers...).
   uint8_t Peek(uint16_t address) const { return machine_->cpu.memory[address]; }
+  /// Sets the byte at `address` (the game's state between two keys).
+  void Poke(uint16_t address, uint8_t value) { machine_->cpu.memory[address] = value; }
   /// Cycles from handing out the last key to asking for the next one: the key's handling
   /// and the frame drawn after it.
   uint64_t LastFrameCycles() const { return frameCycles_; }

@@ -11,10 +11,12 @@ golden=$(realpath "${2:-$(dirname "$0")/../../tests/keldra/golden}")
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 
-# Time and memory figures differ from run to run and machine to machine.
+# Time and memory figures differ from run to run and machine to machine: only their digits
+# become `*`, so a figure in another format (not two decimals for the time, one for the
+# percentage) stays as it is and fails, as in the GoogleTest suite.
 normalise() {
-  sed -E -e 's/(Assemble time:  )[0-9.]+/\1*/' -e 's/(Initial Memory: )[0-9]+/\1*/' \
-    -e 's/(Memory used:    )[0-9]+ bytes \([0-9.]+%\)/\1* bytes (*%)/' -e 's/(Free memory: )[0-9]+/\1*/' "$1"
+  sed -E -e 's/(Assemble time:  )[0-9]+\.[0-9]{2} seconds/\1* seconds/' -e 's/(Initial Memory: )[0-9]+ bytes/\1* bytes/' \
+    -e 's/(Memory used:    )[0-9]+ bytes \([0-9]+\.[0-9]%\)/\1* bytes (*%)/' -e 's/(Free memory: )[0-9]+/\1*/' "$1"
 }
 
 program_files() { (cd "$1" && ls -A | grep -i '\.prg$' | sort); }

@@ -1,6 +1,8 @@
 // Map files: every fault named by file, line and column; written maps read back the same.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -212,6 +214,33 @@ TEST(MapFileTest, AnExitAndEveryColourSurviveTheRoundTrip) {
   EXPECT_EQ(read.start.subY, 1);
   EXPECT_TRUE(read.hasExit);
   EXPECT_EQ(read.exit, map.exit);
+}
+
+}  // namespace
+}  // namespace voskar::maps
+
+namespace voskar::maps {
+namespace {
+
+// The complete file in docs/voskar.md, "Map files", reads as the manual says.
+TEST(MapFileTest, TheManualsExampleIsAMap) {
+  std::ifstream in(DOCS_DIR "/voskar.md");
+  std::stringstream manual;
+  manual << in.rdbuf();
+  const std::string text = manual.str();
+  const size_t section = text.find("\n## Map files\n");
+  ASSERT_NE(section, std::string::npos);
+  const size_t begin = text.find("```text\n", section);
+  ASSERT_NE(begin, std::string::npos);
+  const size_t end = text.find("```\n", begin + 8);
+  MazeMap map;
+  std::string message;
+  ASSERT_TRUE(ParseMapText(text.substr(begin + 8, end - begin - 8), "voskar.md", map, message)) << message;
+  EXPECT_EQ(map.start.cell, (MapCell{-2, -3}));
+  EXPECT_EQ(map.start.heading, 6);
+  EXPECT_EQ(map.exit, (MapCell{3, 2}));
+  EXPECT_EQ(CellAt(map, -3, 2), 2);
+  EXPECT_EQ(CellAt(map, 4, 2), 9);
 }
 
 }  // namespace

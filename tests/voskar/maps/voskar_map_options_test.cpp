@@ -153,7 +153,14 @@ TEST_F(VoskarMapOptionsTest, ABadMapIsOneMessageAndNothingWritten) {
 TEST_F(VoskarMapOptionsTest, AMapThatCannotBeWrittenIsReported) {
   const Outcome run = Voskar("--write-map no/such/folder.map");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "voskar: no/such/folder.map: cannot be written: No such file or directory\n");
+  EXPECT_EQ(run.err, "voskar: no/such/folder.map: No such file or directory\n");
+  // A folder in the way: the new file is written, the rename fails, and nothing is left over.
+  fs::create_directories(dir_ / "MAP.LIB" / "inside");
+  const Outcome folder = Voskar("--write-map-lib MAP.LIB");
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.err, "voskar: MAP.LIB: Is a directory\n");
+  EXPECT_TRUE(fs::is_directory(dir_ / "MAP.LIB" / "inside"));
+  EXPECT_EQ(Files(), "MAP.LIB ");
 }
 
 TEST_F(VoskarMapOptionsTest, MisusedOptionsShowTheUsage) {
