@@ -5,11 +5,16 @@
 // other entry of the KERNAL jump table ends the run with a clear reason, so that a program
 // needing more of the C64 fails loudly instead of running into zeroed ROM space. The traps
 // are active only while the processor port at $01 banks the ROMs in, as PrepareC64 leaves it.
+// The interrupt code (c64_system) traps the same way. While a run lasts, a bus sends the
+// CPU's accesses to the VIC and CIA 1 (c64_io) and, with the guard on, its writes to the
+// system's pages past the guard.
 #include "tools/mos6502/c64.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+
+#include "tools/mos6502/c64_system.h"
 
 namespace mos6502 {
 namespace {
@@ -52,6 +57,11 @@ uint16_t FirstTokenAddress(const Memory& memory, uint16_t line) {
   return at;
 }
 
+void SetWord(Memory& memory, uint16_t address, uint16_t value) {
+  memory[address] = static_cast<uint8_t>(value);
+  memory[static_cast<uint16_t>(address + 1)] = static_cast<uint8_t>(value >> 8);
+}
+
 void ReturnFromTrap(Cpu& cpu) {
   const uint8_t lo = cpu.memory[0x0100 | ++cpu.s];
   const uint8_t hi = cpu.memory[0x0100 | ++cpu.s];
@@ -69,11 +79,19 @@ C64Stop HarnessStop(const Machine& machine, C64StopReason reason) {
   return {reason, Stop{StopReason::kAddress, machine.cpu.pc}};
 }
 
-// GETIN: the next scripted key, or 0 when the script is used up.
+// GETIN: the next scripted key, or 0 when the script is used up; with typed keys, the first
+// key in the keyboard buffer, or 0 when it is empty.
 std::optional<C64Stop> Getin(Machine& machine, const C64Limits& limits) {
-  const bool waiting = machine.nextKey < machine.keys.size();
-  if (!waiting && limits.stopWhenKeysExhausted) return HarnessStop(machine, C64StopReason::kKeysExhausted);
-  machine.cpu.a = waiting ? machine.keys[machine.nextKey++] : 0;
+  const bool scripted = machine.nextKey < machine.keys.size();
+  const bool buffered = machine.typedKeys && machine.cpu.memory[kKeyCount] != 0;
+  if (!scripted && !buffered && limits.stopWhenKeysExhausted) {
+    return HarnessStop(machine, C64StopReason::kKeysExhausted);
+  }
+  if (machine.typedKeys) {
+    machine.cpu.a = TakeBufferedKey(machine.cpu.memory);
+  } else {
+    machine.cpu.a = scripted ? machine.keys[machine.nextKey++] : 0;
+  }
   SetResultFlags(machine.cpu, machine.cpu.a);
   ReturnFromTrap(machine.cpu);
   return std::nullopt;
@@ -89,10 +107,15 @@ void Chrout(Machine& machine) {
 // The processor port at $01 decides what the CPU sees at $A000 and $E000: the KERNAL needs
 // HIRAM (bit 1), BASIC needs HIRAM and LORAM (bit 0). With them banked out the addresses are
 // plain RAM, and whatever the program put there runs.
+bool IsInterruptCode(uint16_t pc) {
+  return pc == kIrqEntry || pc == kIrqService || pc == kIrqReturn || pc == kNmiReturn;
+}
+
 bool IsTrapAddress(const Memory& memory, uint16_t pc) {
   const uint8_t port = memory[0x0001];
   if (pc == kBasicReady) return (port & 0x03) == 0x03;
-  return pc >= kKernalTableStart && pc < kKernalTableEnd && (port & 0x02) != 0;
+  const bool kernal = (pc >= kKernalTableStart && pc < kKernalTableEnd) || IsInterruptCode(pc);
+  return kernal && (port & 0x02) != 0;
 }
 
 // Performs the trap at PC; returns a stop when the trap ends the run.
@@ -100,6 +123,10 @@ std::optional<C64Stop> RunTrap(Machine& machine, const C64Limits& limits) {
   switch (machine.cpu.pc) {
     case kGetin: return Getin(machine, limits);
     case kChrout: Chrout(machine); return std::nullopt;
+    case kIrqEntry: IrqEntry(machine); return std::nullopt;
+    case kIrqService: IrqService(machine); return std::nullopt;
+    case kIrqReturn:
+    case kNmiReturn: IrqReturn(machine); return std::nullopt;
     case kBasicReady: return HarnessStop(machine, C64StopReason::kReturned);
     default: return HarnessStop(machine, C64StopReason::kUnemulatedKernal);
   }
@@ -109,6 +136,61 @@ std::optional<C64Stop> RunTrap(Machine& machine, const C64Limits& limits) {
 bool TrapDue(const Cpu& cpu, const RunLimits& limits) {
   return IsTrapAddress(cpu.memory, cpu.pc) && cpu.pc != limits.stopAt && cpu.cycles < limits.maxCycles;
 }
+
+// An interrupt request is taken between instructions while I is clear, unless the run is
+// to stop here anyway.
+bool InterruptDue(Machine& machine, const RunLimits& limits) {
+  Cpu& cpu = machine.cpu;
+  if (cpu.cycles >= machine.io.nextEvent) AdvanceIo(machine.io, cpu.cycles);
+  if ((cpu.p & kInterruptDisable) || !IrqAsserted(machine.io)) return false;
+  return cpu.pc != limits.stopAt && cpu.cycles < limits.maxCycles;
+}
+
+// --- The bus: I/O chips and the guard ---------------------------------------------------
+
+constexpr uint8_t kIoPages[] = {0xD0, 0xD1, 0xD2, 0xD3, 0xDC};
+constexpr uint8_t kGuardedPages[] = {0x00, 0x02, 0x03};
+
+uint8_t BusRead(void* context, Cpu& cpu, uint16_t address) {
+  auto& machine = *static_cast<Machine*>(context);
+  if (!IoVisible(cpu.memory)) return cpu.memory[address];
+  return ReadIo(machine.io, cpu.memory, address, cpu.cycles);
+}
+
+void BusWrite(void* context, Cpu& cpu, uint16_t address, uint8_t value) {
+  auto& machine = *static_cast<Machine*>(context);
+  if (address >= 0xD000 && IoVisible(cpu.memory)) {
+    WriteIo(machine.io, cpu.memory, address, value, cpu.cycles);
+    return;
+  }
+  if (const char* area = GuardedArea(machine.guard, address, cpu.memory[0x0001])) {
+    RecordGuardHit(machine.guardHits, address, machine.instructionPc, area);
+  }
+  cpu.memory[address] = value;
+}
+
+// The machine's bus, attached to its CPU for as long as this lives: a machine copied
+// between runs never carries a pointer into another one.
+class AttachedBus {
+ public:
+  explicit AttachedBus(Machine& machine) : cpu_(machine.cpu) {
+    for (uint8_t page : kIoPages) bus_.pages[page] = Bus::kReads | Bus::kWrites | Bus::kModifyTwice;
+    if (machine.guard != GuardMode::kOff) {
+      for (uint8_t page : kGuardedPages) bus_.pages[page] = Bus::kWrites;
+    }
+    bus_.context = &machine;
+    bus_.read = BusRead;
+    bus_.write = BusWrite;
+    cpu_.bus = &bus_;
+  }
+  ~AttachedBus() { cpu_.bus = nullptr; }
+  AttachedBus(const AttachedBus&) = delete;
+  AttachedBus& operator=(const AttachedBus&) = delete;
+
+ private:
+  Cpu& cpu_;
+  Bus bus_;
+};
 
 }  // namespace
 
@@ -159,8 +241,20 @@ void PrepareC64(Machine& machine) {
   m[0xD020] = 0x0E;  // border light blue
   m[0xD021] = 0x06;  // background blue
   m[0xDD00] = 0x97;  // VIC bank 0 ($0000-$3FFF)
+  SetWord(m, 0x0314, kIrqService);  // IRQ
+  SetWord(m, 0x0316, 0xFE66);       // BRK: BASIC's warm start
+  SetWord(m, 0x0318, 0xFE47);       // NMI
+  m[kKeyCount] = 0;
+  m[kKeyBufferSize] = 10;
+  m[kJiffyClock] = m[kJiffyClock + 1] = m[kJiffyClock + 2] = 0;
+  ResetIo(machine.io, machine.cpu.cycles);
   machine.cpu.a = machine.cpu.x = machine.cpu.y = 0;
   machine.cpu.p = kUnused;
+}
+
+void StartSystemInterrupt(Machine& machine) {
+  StartJiffyTimer(machine.io, machine.cpu.memory, machine.cpu.cycles);
+  machine.typedKeys = true;
 }
 
 void StartAt(Machine& machine, uint16_t start) {
@@ -173,14 +267,21 @@ void StartAt(Machine& machine, uint16_t start) {
 }
 
 C64Stop RunC64(Machine& machine, const C64Limits& limits) {
+  AttachedBus bus(machine);
   for (;;) {
+    if (InterruptDue(machine, limits.cpu)) {
+      TakeInterrupt(machine);
+      continue;
+    }
     if (TrapDue(machine.cpu, limits.cpu)) {
       if (auto stop = RunTrap(machine, limits)) return *stop;
       continue;
     }
     if (auto stop = CheckLimits(machine.cpu, limits.cpu)) return {C64StopReason::kCpu, *stop};
-    const uint16_t pc = machine.cpu.pc;
-    if (Step(machine.cpu) == StepResult::kSelfLoop) return {C64StopReason::kCpu, {StopReason::kSelfLoop, pc}};
+    const uint16_t pc = machine.instructionPc = machine.cpu.pc;
+    if (Step(machine.cpu) == StepResult::kSelfLoop && !InterruptCanCome(machine)) {
+      return {C64StopReason::kCpu, {StopReason::kSelfLoop, pc}};
+    }
   }
 }
 

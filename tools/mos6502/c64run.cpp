@@ -22,18 +22,22 @@ constexpr int kExitEnded = 0;
 constexpr int kExitUsage = 1;
 constexpr int kExitFault = 2;
 constexpr int kExitBudget = 3;
+constexpr int kExitGuard = 4;  // ended as asked, but the guard caught writes
 
 constexpr const char* kUsage =
     "usage: c64run FILE.PRG [--keys STRING] [--max-cycles N] [--until-getin-exhausted]\n"
-    "              [--start ADDR] [--until ADDR] [--screen] [--cycles] [--png FILE]\n"
+    "              [--start ADDR] [--until ADDR] [--irq] [--guard | --guard-kernal]\n"
+    "              [--screen] [--cycles] [--png FILE]\n"
     "Runs FILE.PRG from the SYS address of its BASIC line (or from --start) until it returns,\n"
     "loops on a jump to itself, reaches --until, uses up the keys (--until-getin-exhausted)\n"
     "or N cycles (default 100000000). GETIN ($FFE4) reads --keys, e.g. \"WASD{RETURN}{F1}{13}\";\n"
-    "CHROUT ($FFD2) output is printed. --screen dumps the visible screen and colour RAM,\n"
-    "--cycles prints the cycle count, --png writes a picture of the screen at the end.\n"
-    "ADDR is decimal, $hex or 0xhex.\n"
+    "CHROUT ($FFD2) output is printed. --irq runs the C64's 60 Hz interrupt (jiffy clock,\n"
+    "keyboard scan): the keys are then typed into the keyboard buffer. --guard reports the\n"
+    "program's writes into the KERNAL's and BASIC's RAM, --guard-kernal into the KERNAL's.\n"
+    "--screen dumps the visible screen and colour RAM, --cycles prints the cycle count,\n"
+    "--png writes a picture of the screen at the end. ADDR is decimal, $hex or 0xhex.\n"
     "Exit status: 0 ended as asked, 1 usage, load or picture error, 2 BRK, undefined opcode or\n"
-    "unemulated KERNAL call, 3 cycle budget used up.\n";
+    "unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard caught writes.\n";
 
 struct Options {
   std::string file;
@@ -44,6 +48,9 @@ struct Options {
   std::optional<uint16_t> until;
   bool screen = false;
   bool cycles = false;
+  bool irq = false;
+  bool guard = false;
+  bool guardKernal = false;
   std::string png;
 };
 
@@ -85,6 +92,9 @@ bool ParseOption(int argc, char** argv, int& i, Options& o) {
   bool* flag = arg == "--until-getin-exhausted" ? &o.untilGetinExhausted
                : arg == "--screen"              ? &o.screen
                : arg == "--cycles"              ? &o.cycles
+               : arg == "--irq"                 ? &o.irq
+               : arg == "--guard"               ? &o.guard
+               : arg == "--guard-kernal"        ? &o.guardKernal
                                                 : nullptr;
   if (flag) {
     *flag = true;
@@ -114,6 +124,7 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
     }
   }
   if (o.file.empty()) return Fail("no program file given");
+  if (o.guard && o.guardKernal) return Fail("--guard and --guard-kernal exclude each other");
   return true;
 }
 
@@ -132,18 +143,21 @@ bool Prepare(const Options& o, Machine& machine) {
     start = sys.address;
   }
   StartAt(machine, start);
+  if (o.irq) StartSystemInterrupt(machine);
+  machine.guard = o.guard ? GuardMode::kSystem : o.guardKernal ? GuardMode::kKernal : GuardMode::kOff;
   return true;
 }
 
-int ExitStatus(const C64Stop& stop) {
+int ExitStatus(const C64Stop& stop, bool guardCaught) {
+  const int ended = guardCaught ? kExitGuard : kExitEnded;
   if (stop.reason == C64StopReason::kUnemulatedKernal) return kExitFault;
-  if (stop.reason != C64StopReason::kCpu) return kExitEnded;
+  if (stop.reason != C64StopReason::kCpu) return ended;
   switch (stop.cpu.reason) {
     case StopReason::kBrk:
     case StopReason::kUndefinedOpcode: return kExitFault;
     case StopReason::kCycleBudget: return kExitBudget;
     case StopReason::kAddress:
-    case StopReason::kSelfLoop: return kExitEnded;
+    case StopReason::kSelfLoop: return ended;
   }
   return kExitFault;
 }
@@ -164,6 +178,15 @@ bool WritePicture(const Options& o, const Machine& machine) {
   return Fail(error);
 }
 
+void PrintGuardHits(const Machine& machine) {
+  const std::string hits = DescribeGuardHits(machine.guardHits);
+  for (size_t at = 0; at < hits.size();) {
+    const size_t end = hits.find('\n', at);
+    std::fprintf(stderr, "c64run: %s\n", hits.substr(at, end - at).c_str());
+    at = end + 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,7 +204,8 @@ int main(int argc, char** argv) {
   const C64Stop stop = RunC64(*machine, limits);
   PrintResults(options, *machine);
   const bool pictured = WritePicture(options, *machine);
+  PrintGuardHits(*machine);
   std::fprintf(stderr, "c64run: stopped after %llu cycles: %s\n",
                static_cast<unsigned long long>(machine->cpu.cycles), DescribeC64Stop(*machine, stop).c_str());
-  return pictured ? ExitStatus(stop) : kExitUsage;
+  return pictured ? ExitStatus(stop, !machine->guardHits.empty()) : kExitUsage;
 }

@@ -145,14 +145,29 @@ uint16_t PullWord(Cpu& c) {
   return static_cast<uint16_t>(lo | Pull(c) << 8);
 }
 
-uint8_t Read(const Cpu& c, const Operand& o) { return o.mode == ACC ? c.a : c.memory[o.address]; }
+uint8_t BusFlags(const Cpu& c, uint16_t address) { return c.bus ? c.bus->pages[address >> 8] : 0; }
+
+uint8_t Read(Cpu& c, const Operand& o) {
+  if (o.mode == ACC) return c.a;
+  if (BusFlags(c, o.address) & Bus::kReads) return c.bus->read(c.bus->context, c, o.address);
+  return c.memory[o.address];
+}
 
 void Write(Cpu& c, const Operand& o, uint8_t value) {
   if (o.mode == ACC) {
     c.a = value;
+  } else if (BusFlags(c, o.address) & Bus::kWrites) {
+    c.bus->write(c.bus->context, c, o.address, value);
   } else {
     c.memory[o.address] = value;
   }
+}
+
+// The write of a read-modify-write instruction: on hardware that asks for it, the value read
+// goes back first, in the cycle before the modified one.
+void WriteModified(Cpu& c, const Operand& o, uint8_t old, uint8_t value) {
+  if (o.mode != ACC && (BusFlags(c, o.address) & Bus::kModifyTwice)) Write(c, o, old);
+  Write(c, o, value);
 }
 
 // --- Addressing modes -----------------------------------------------------------------
@@ -268,11 +283,11 @@ void Adc(Cpu& c, const Operand& o) {
 }
 void And(Cpu& c, const Operand& o) { Loaded(c, c.a, c.a & Read(c, o)); }
 void Asl(Cpu& c, const Operand& o) {
-  uint8_t v = Read(c, o);
+  const uint8_t v = Read(c, o);
   SetFlag(c, kCarry, (v & 0x80) != 0);
-  v = static_cast<uint8_t>(v << 1);
-  Write(c, o, v);
-  SetNZ(c, v);
+  const auto r = static_cast<uint8_t>(v << 1);
+  WriteModified(c, o, v, r);
+  SetNZ(c, r);
 }
 void Bcc(Cpu& c, const Operand& o) { Branch(c, o, !IsSet(c, kCarry)); }
 void Bcs(Cpu& c, const Operand& o) { Branch(c, o, IsSet(c, kCarry)); }
@@ -303,17 +318,19 @@ void Cmp(Cpu& c, const Operand& o) { Compare(c, c.a, Read(c, o)); }
 void Cpx(Cpu& c, const Operand& o) { Compare(c, c.x, Read(c, o)); }
 void Cpy(Cpu& c, const Operand& o) { Compare(c, c.y, Read(c, o)); }
 void Dec(Cpu& c, const Operand& o) {
-  auto v = static_cast<uint8_t>(Read(c, o) - 1);
-  Write(c, o, v);
-  SetNZ(c, v);
+  const uint8_t v = Read(c, o);
+  const auto r = static_cast<uint8_t>(v - 1);
+  WriteModified(c, o, v, r);
+  SetNZ(c, r);
 }
 void Dex(Cpu& c, const Operand&) { Loaded(c, c.x, static_cast<uint8_t>(c.x - 1)); }
 void Dey(Cpu& c, const Operand&) { Loaded(c, c.y, static_cast<uint8_t>(c.y - 1)); }
 void Eor(Cpu& c, const Operand& o) { Loaded(c, c.a, c.a ^ Read(c, o)); }
 void Inc(Cpu& c, const Operand& o) {
-  auto v = static_cast<uint8_t>(Read(c, o) + 1);
-  Write(c, o, v);
-  SetNZ(c, v);
+  const uint8_t v = Read(c, o);
+  const auto r = static_cast<uint8_t>(v + 1);
+  WriteModified(c, o, v, r);
+  SetNZ(c, r);
 }
 void Inx(Cpu& c, const Operand&) { Loaded(c, c.x, static_cast<uint8_t>(c.x + 1)); }
 void Iny(Cpu& c, const Operand&) { Loaded(c, c.y, static_cast<uint8_t>(c.y + 1)); }
@@ -327,11 +344,11 @@ void Lda(Cpu& c, const Operand& o) { Loaded(c, c.a, Read(c, o)); }
 void Ldx(Cpu& c, const Operand& o) { Loaded(c, c.x, Read(c, o)); }
 void Ldy(Cpu& c, const Operand& o) { Loaded(c, c.y, Read(c, o)); }
 void Lsr(Cpu& c, const Operand& o) {
-  uint8_t v = Read(c, o);
+  const uint8_t v = Read(c, o);
   SetFlag(c, kCarry, (v & 0x01) != 0);
-  v = static_cast<uint8_t>(v >> 1);
-  Write(c, o, v);
-  SetNZ(c, v);
+  const auto r = static_cast<uint8_t>(v >> 1);
+  WriteModified(c, o, v, r);
+  SetNZ(c, r);
 }
 void Nop(Cpu&, const Operand&) {}
 void Ora(Cpu& c, const Operand& o) { Loaded(c, c.a, c.a | Read(c, o)); }
@@ -343,14 +360,14 @@ void Rol(Cpu& c, const Operand& o) {
   uint8_t v = Read(c, o);
   auto r = static_cast<uint8_t>(v << 1 | (c.p & kCarry));
   SetFlag(c, kCarry, (v & 0x80) != 0);
-  Write(c, o, r);
+  WriteModified(c, o, v, r);
   SetNZ(c, r);
 }
 void Ror(Cpu& c, const Operand& o) {
   uint8_t v = Read(c, o);
   auto r = static_cast<uint8_t>(v >> 1 | (IsSet(c, kCarry) ? 0x80 : 0));
   SetFlag(c, kCarry, (v & 0x01) != 0);
-  Write(c, o, r);
+  WriteModified(c, o, v, r);
   SetNZ(c, r);
 }
 void Rti(Cpu& c, const Operand& o) {
@@ -425,6 +442,14 @@ std::optional<Stop> CheckLimits(const Cpu& cpu, const RunLimits& limits) {
   if (opcode == 0x00 && limits.stopOnBrk) return Stop{StopReason::kBrk, cpu.pc};
   if (kTable[opcode].op == UND) return Stop{StopReason::kUndefinedOpcode, cpu.pc};
   return std::nullopt;
+}
+
+void EnterInterrupt(Cpu& cpu, uint16_t handler) {
+  PushWord(cpu, cpu.pc);
+  Push(cpu, static_cast<uint8_t>((cpu.p & ~kBreak) | kUnused));
+  SetFlag(cpu, kInterruptDisable, true);
+  cpu.pc = handler;
+  cpu.cycles += 7;
 }
 
 Stop Run(Cpu& cpu, const RunLimits& limits) {

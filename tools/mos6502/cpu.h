@@ -22,6 +22,25 @@ enum Flag : uint8_t {
 /// The whole address space; a uint16_t index can never leave it.
 using Memory = std::array<uint8_t, 0x10000>;
 
+struct Cpu;
+
+/// Hardware and watchers between the core and some pages of memory: the core sends the data
+/// reads and writes of instructions (not opcode, operand and pointer fetches, not the stack)
+/// to `read` and `write` for the pages flagged in `pages`, and lets everything else reach RAM.
+/// A machine attaches its bus for the length of a run; the core owns nothing of it.
+struct Bus {
+  enum PageFlag : uint8_t {
+    kReads = 1,         ///< data reads of the page go to `read`
+    kWrites = 2,        ///< data writes of the page go to `write`
+    kModifyTwice = 4,   ///< a read-modify-write writes the old value before the new one, as
+                        ///< the NMOS part does (INC $D019 acknowledges what it read)
+  };
+  std::array<uint8_t, 256> pages{};  ///< PageFlag bits for each page
+  void* context = nullptr;           ///< handed to `read` and `write`
+  uint8_t (*read)(void* context, Cpu& cpu, uint16_t address) = nullptr;
+  void (*write)(void* context, Cpu& cpu, uint16_t address, uint8_t value) = nullptr;
+};
+
 /// The processor and its memory. `cycles` counts every clock cycle executed.
 struct Cpu {
   uint8_t a = 0;             ///< accumulator
@@ -32,6 +51,7 @@ struct Cpu {
   uint16_t pc = 0;           ///< program counter
   uint64_t cycles = 0;       ///< clock cycles executed so far
   Memory memory{};           ///< flat RAM, no I/O or ROM banking
+  Bus* bus = nullptr;        ///< hardware on some pages while a machine runs; none: all RAM
 };
 
 /// What a single step did.
@@ -82,6 +102,10 @@ StepResult Step(Cpu& cpu);
 /// Returns the stop that applies before executing the instruction at PC, if any:
 /// the address, the cycle budget, a BRK or an undefined opcode.
 std::optional<Stop> CheckLimits(const Cpu& cpu, const RunLimits& limits);
+
+/// Takes an interrupt request as the NMOS part does between instructions: pushes PC and P
+/// (B clear), sets I, jumps to `handler` (what the CPU read at $FFFE) and adds 7 cycles.
+void EnterInterrupt(Cpu& cpu, uint16_t handler);
 
 /// Steps until one of `limits` applies, an undefined opcode is met or a jump to itself runs.
 Stop Run(Cpu& cpu, const RunLimits& limits);

@@ -46,15 +46,31 @@ struct Corner {
   wcoor floorX, floorY, ceilingX, ceilingY;
 };
 
-// The four floor corners (x0, z0), (x1, z0), (x1, z1), (x0, z1): corner k is edge 1 of
-// side k and edge 2 of the side before it, so each point is projected once, not twice.
-std::array<Corner, 4> ProjectCorners(const Cube& c) {
-  const wcoor xs[4] = {c.x0, c.x1, c.x1, c.x0};
-  const wcoor zs[4] = {c.z0, c.z0, c.z1, c.z1};
+// The four floor corners (x0, z0), (x1, z0), (x1, z1), (x0, z1), turned by the heading.
+// Turning does not depend on the height, so each corner is turned once for its
+// visibility test and both its projections.
+struct TurnedCorners {
+  wcoor x[4], z[4];
+};
+
+TurnedCorners TurnCorners(const Cube& c) {
+  TurnedCorners t = {{c.x0, c.x1, c.x1, c.x0}, {c.z0, c.z0, c.z1, c.z1}};
+  for (int k = 0; k < 4; ++k) XZtoRotatedXZ(t.x[k], t.z[k]);
+  return t;
+}
+
+bool AnyCornerVisible(const TurnedCorners& t) {
+  return RotatedCoorVisible(t.x[0], t.z[0]) || RotatedCoorVisible(t.x[1], t.z[1]) ||
+         RotatedCoorVisible(t.x[2], t.z[2]) || RotatedCoorVisible(t.x[3], t.z[3]);
+}
+
+// Corner k is edge 1 of side k and edge 2 of the side before it, so each point is
+// projected once, not twice.
+std::array<Corner, 4> ProjectCorners(const Cube& c, const TurnedCorners& t) {
   std::array<Corner, 4> corners;
   for (int k = 0; k < 4; ++k) {
-    RotateXYZtoXY(xs[k], c.y0, zs[k], corners[k].floorX, corners[k].floorY);
-    RotateXYZtoXY(xs[k], c.y1, zs[k], corners[k].ceilingX, corners[k].ceilingY);
+    XYZtoXY(t.x[k], c.y0, t.z[k], corners[k].floorX, corners[k].floorY);
+    XYZtoXY(t.x[k], c.y1, t.z[k], corners[k].ceilingX, corners[k].ceilingY);
   }
   return corners;
 }
@@ -78,11 +94,6 @@ TFace SideFace(const std::array<Corner, 4>& corners, int s, int16_t mx, int16_t 
   f.CalcLeftRight();
   f.SetMapInfo(mx, my, kMapSide[s]);
   return f;
-}
-
-bool AnyCornerVisible(const Cube& c) {
-  return CoorVisible(c.x0, c.z0) || CoorVisible(c.x1, c.z0) || CoorVisible(c.x1, c.z1) ||
-         CoorVisible(c.x0, c.z1);
 }
 
 // The front side is the tallest; ties keep the lower side number.
@@ -109,8 +120,9 @@ void StoreFace(const TFace& face) {
 
 void CalcCube(int16_t mx, int16_t my) {
   const Cube cube = CubeAt(mx, my);
-  if (!AnyCornerVisible(cube)) return;
-  const std::array<Corner, 4> corners = ProjectCorners(cube);
+  const TurnedCorners turned = TurnCorners(cube);
+  if (!AnyCornerVisible(turned)) return;
+  const std::array<Corner, 4> corners = ProjectCorners(cube, turned);
   std::array<TFace, 4> faces;
   for (int s = 0; s < 4; ++s) faces[s] = SideFace(corners, s, mx, my);
   const int front = FrontSide(faces);
@@ -161,13 +173,32 @@ bool RankFaces(uint16_t count, const std::array<wcoor, kMaxFaces>& key,
   auto before = [&](uint16_t a, uint16_t b) {
     return cluster[a] != cluster[b] ? cluster[a] < cluster[b] : left[a] < left[b];
   };
+  // byKey already runs cluster by cluster; within each the left edges decide.
   std::array<uint16_t, kMaxFaces> ordered = byKey;
-  std::sort(ordered.begin(), ordered.begin() + count, before);
+  for (uint16_t start = 0, end = 0; start < count; start = end) {
+    while (end < count && cluster[ordered[end]] == cluster[ordered[start]]) ++end;
+    if (end - start > 1) std::sort(ordered.begin() + start, ordered.begin() + end, before);
+  }
   uint16_t r = 0;
   for (uint16_t n = 0; n < count; ++n) {
     if (n > 0 && before(ordered[n - 1], ordered[n])) ++r;
     rank[ordered[n]] = r;
   }
+  return true;
+}
+
+// With every rank different the comparison is a strict total order, and the exchange sort
+// leaves the faces in the one order it allows: highest rank first. True when that is so,
+// with `order` filled; only equal ranks make the sequence of exchanges matter.
+bool OrderOfDistinctRanks(uint16_t count, const std::array<uint16_t, kMaxFaces>& rank,
+                          std::array<uint16_t, kMaxFaces>& order) {
+  std::array<int16_t, kMaxFaces> faceOfRank;
+  std::fill(faceOfRank.begin(), faceOfRank.begin() + count, int16_t{-1});
+  for (uint16_t f = 0; f < count; ++f) {
+    if (rank[f] >= count || faceOfRank[rank[f]] >= 0) return false;
+    faceOfRank[rank[f]] = static_cast<int16_t>(f);
+  }
+  for (uint16_t p = 0; p < count; ++p) order[p] = static_cast<uint16_t>(faceOfRank[count - 1 - p]);
   return true;
 }
 
@@ -214,7 +245,8 @@ void ExchangeByValue(uint16_t count, const std::array<wcoor, kMaxFaces>& key,
 // changes places with it. The comparison is not transitive (the 1e-9 window), so the order
 // depends on exactly this sequence of comparisons and exchanges, and it is kept: the sort
 // runs on face numbers, with each face's key and left edge worked out once (a face's values
-// never change) and compared as ranks where that is exact; the records move once, at the end.
+// never change) and compared as ranks where that is exact; when no two ranks are equal the
+// order is simply by rank. The records move once, at the end.
 void SortFaceBuf() {
   const uint16_t count = FaceBufSize;
   std::array<wcoor, kMaxFaces> key, left;  // by the face's place before sorting
@@ -223,8 +255,8 @@ void SortFaceBuf() {
     left[f] = FaceBuf[f].leftx();
   }
   std::array<uint16_t, kMaxFaces> rank, order;  // order[place] = the face that goes there
-  if (RankFaces(count, key, left, rank)) ExchangeByRank(count, rank, order);
-  else ExchangeByValue(count, key, left, order);
+  if (!RankFaces(count, key, left, rank)) ExchangeByValue(count, key, left, order);
+  else if (!OrderOfDistinctRanks(count, rank, order)) ExchangeByRank(count, rank, order);
   static std::array<TFace, kMaxFaces> sorted;
   for (uint16_t p = 0; p < count; ++p) sorted[p] = FaceBuf[order[p]];
   std::copy(sorted.begin(), sorted.begin() + count, FaceBuf.begin());

@@ -60,6 +60,10 @@ void RotateXYZtoXY(wcoor wx, wcoor wy, wcoor wz, wcoor& sx, wcoor& sy) {
 
 int16_t CoorVisible(wcoor wx, wcoor wz) {
   XZtoRotatedXZ(wx, wz);
+  return RotatedCoorVisible(wx, wz);
+}
+
+int16_t RotatedCoorVisible(wcoor wx, wcoor wz) {
   const double d = std::sqrt(static_cast<double>(wx * wx + wz * wz));
   if (!(d < SeeAhead)) return 0;
   if (!(wz >= ViewAngle * wx)) return 0;

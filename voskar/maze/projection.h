@@ -23,4 +23,7 @@ void RotateXYZtoXY(wcoor wx, wcoor wy, wcoor wz, wcoor& sx, wcoor& sy);
 /// 1 when the floor point (wx, wz) lies within SeeAhead and the front wedge.
 int16_t CoorVisible(wcoor wx, wcoor wz);
 
+/// CoorVisible of a point already turned by XZtoRotatedXZ.
+int16_t RotatedCoorVisible(wcoor wx, wcoor wz);
+
 }  // namespace voskar

@@ -99,7 +99,19 @@ void Rectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) {
   Line(left, bottom, left, top);
 }
 
-void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) { WalkLine(x1, y1, x2, y2); }
+// A solid line along a row or a column sets every pixel between its ends, as the walk
+// would; the emulated screen's frame and grid are all such lines.
+void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (gState.lineStyle != LineStyle::kSolid || (x1 != x2 && y1 != y2)) return WalkLine(x1, y1, x2, y2);
+  if (y1 == y2) {
+    const int x0 = std::max<int>(std::min(x1, x2), 0), x3 = std::min<int>(std::max(x1, x2), kScreenWidth - 1);
+    if (y1 >= 0 && y1 < kScreenHeight && x0 <= x3) FillScreenSpan(y1, x0, x3, gState.color);
+    return;
+  }
+  const int top = std::max<int>(std::min(y1, y2), 0), bottom = std::min<int>(std::max(y1, y2), kScreenHeight - 1);
+  if (x1 < 0 || x1 >= kScreenWidth) return;
+  for (int y = top; y <= bottom; ++y) PutPixel(x1, int16_t(y), gState.color);
+}
 
 void MoveTo(int16_t x, int16_t y) {
   gState.x = x;

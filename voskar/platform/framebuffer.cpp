@@ -30,11 +30,15 @@ void CopyToScreenRow(int y, int x, const uint8_t* pixels, int count) {
   std::copy(pixels, pixels + count, Row(y) + x);
 }
 
+void CopyToScreenBox(int x, int y, int width, int height, const uint8_t* pixels) {
+  for (int row = 0; row < height; ++row, pixels += width) std::copy(pixels, pixels + width, Row(y + row) + x);
+}
+
 void FillScreenSpan(int y, int x0, int x1, uint8_t color) {
   std::fill(Row(y) + x0, Row(y) + x1 + 1, color);
 }
 
-void FillScreen(int color) { gScreen.fill(static_cast<uint8_t>(color & 15)); }
+void FillScreen(int color) { std::memset(gScreen.data(), color & 15, gScreen.size()); }
 
 void ScrollScreenUp(int rows) {
   rows = std::clamp(rows, 0, kScreenHeight);

@@ -25,6 +25,10 @@ int GetPixel(int16_t x, int16_t y);
 /// Sets pixels x..x + count - 1 (already clipped) of row y to `pixels`, palette indexes 0..15.
 void CopyToScreenRow(int y, int x, const uint8_t* pixels, int count);
 
+/// Sets the box of `width` x `height` pixels at (x, y), wholly on the screen, to `pixels`,
+/// row after row.
+void CopyToScreenBox(int x, int y, int width, int height, const uint8_t* pixels);
+
 /// Sets pixels x0..x1 (inclusive, already clipped) of row y to `color`.
 void FillScreenSpan(int y, int x0, int x1, uint8_t color);
 

@@ -1,6 +1,7 @@
 // The text cursor, glyph painting and scrolling of the 80 x 25 text grid.
 #include "voskar/platform/text.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -20,19 +21,25 @@ struct TextCursor {
 
 TextCursor gCursor;
 
+// A glyph row's byte as its eight pixels, bit 7 the leftmost.
+struct GlyphRowPixels {
+  std::array<std::array<uint8_t, kGlyphWidth>, 256> pixels{};
+  constexpr GlyphRowPixels() {
+    for (int bits = 0; bits < 256; ++bits) {
+      for (int x = 0; x < kGlyphWidth; ++x) pixels[bits][x] = bits >> (kGlyphWidth - 1 - x) & 1 ? kLightGrey : kBlack;
+    }
+  }
+};
+
+constexpr GlyphRowPixels kGlyphRowPixels;
+
 void PaintGlyph(unsigned char c, int column, int row) {
   const uint8_t* rows = Glyph(c);
-  const int left = column * kGlyphWidth, top = row * kGlyphHeight;
-  // The 80 x 25 cells tile the screen exactly, so a cell's rows are written whole.
+  // The 80 x 25 cells tile the screen exactly, so a cell is written as one box.
   static_assert(kTextColumns * kGlyphWidth == kScreenWidth && kTextRows * kGlyphHeight == kScreenHeight);
-  for (int y = 0; y < kGlyphHeight; ++y) {
-    uint8_t pixels[kGlyphWidth];
-    for (int x = 0; x < kGlyphWidth; ++x) {
-      const bool on = rows[y] >> (kGlyphWidth - 1 - x) & 1;
-      pixels[x] = on ? kLightGrey : kBlack;
-    }
-    CopyToScreenRow(top + y, left, pixels, kGlyphWidth);
-  }
+  uint8_t cell[kGlyphHeight][kGlyphWidth];
+  for (int y = 0; y < kGlyphHeight; ++y) std::memcpy(cell[y], kGlyphRowPixels.pixels[rows[y]].data(), kGlyphWidth);
+  CopyToScreenBox(column * kGlyphWidth, row * kGlyphHeight, kGlyphWidth, kGlyphHeight, &cell[0][0]);
 }
 
 // Past the last row the screen moves up, as the BIOS teletype output does.

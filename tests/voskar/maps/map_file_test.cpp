@@ -1,7 +1,11 @@
 // Map files: every fault named by file, line and column; written maps read back the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
+#include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -221,6 +225,44 @@ TEST(MapFileTest, AnExitAndEveryColourSurviveTheRoundTrip) {
 
 namespace voskar::maps {
 namespace {
+
+// Damaged maps: every byte string reads as a map that writes and reads back the same, or
+// gives one message with a line and a column inside the file.
+TEST(MapFileTest, DamagedMapsGiveAMapOrOneMessage) {
+  const std::string original = FormatMapText(BuiltInMap());
+  const std::regex messageForm(R"(d\.map:([0-9]+):([0-9]+): [^\n]+)");
+  static const char kBytes[] = "\n\r\t .;-+0123456789ABCDEFGstartexit\x80\xFF";
+  std::mt19937 random(12);
+  int refused = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = original;
+    const int changes = 1 + static_cast<int>(random() % 3);
+    for (int c = 0; c < changes; ++c) {
+      const size_t at = random() % (text.size() + 1);
+      const char byte = kBytes[random() % (sizeof kBytes - 1)];
+      switch (random() % 3) {
+        case 0: text.insert(at, 1, byte); break;
+        case 1: if (at < text.size()) text.erase(at, 1); break;
+        default: if (at < text.size()) text[at] = byte; break;
+      }
+    }
+    MazeMap map;
+    std::string message;
+    if (ParseMapText(text, "d.map", map, message)) {
+      MazeMap again;
+      ASSERT_TRUE(ParseMapText(FormatMapText(map), "again.map", again, message)) << message;
+      EXPECT_EQ(again.cells, map.cells);
+      EXPECT_EQ(CellAt(map, map.start.cell.x, map.start.cell.y), 0);
+      continue;
+    }
+    ++refused;
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(message, parts, messageForm)) << message;
+    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    EXPECT_LE(std::stoul(parts[1]), lines) << message;
+  }
+  EXPECT_GT(refused, 1000);  // the damage mostly shows
+}
 
 // The complete file in docs/voskar.md, "Map files", reads as the manual says.
 TEST(MapFileTest, TheManualsExampleIsAMap) {
