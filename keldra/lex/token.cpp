@@ -2,6 +2,8 @@
 // look-ahead, and the tests on words.
 #include "keldra/lex/token.h"
 
+#include <array>
+
 #include "keldra/base/diagnostics.h"
 #include "keldra/lex/char_class.h"
 #include "keldra/lex/reader.h"
@@ -16,7 +18,6 @@ constexpr const char* kReservedWords[] = {
 
 bool IsWordByte(int ch) { return ch >= 0x21 && ch <= 0x7E; }
 
-bool IsDigit(int ch) { return ch >= '0' && ch <= '9'; }
 
 // The position of a message the tokenizer raises while it reads: the current
 // file and line, or nothing when no file is current.
@@ -164,10 +165,26 @@ bool IsPunctuation(int ch) {
 
 bool IsIdentStart(int ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_'; }
 
+namespace {
+
+// 1 for the bytes that may start a name, 2 for those that may follow.
+constexpr std::array<uint8_t, 256> MakeIdentTable() {
+  std::array<uint8_t, 256> table{};
+  for (int ch = 0; ch < 256; ++ch) {
+    const bool start = (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '_';
+    table[ch] = static_cast<uint8_t>((start ? 1 : 0) | (start || (ch >= '0' && ch <= '9') ? 2 : 0));
+  }
+  return table;
+}
+
+constexpr std::array<uint8_t, 256> kIdentBytes = MakeIdentTable();
+
+}  // namespace
+
 bool IsValidIdentifier(const char* text) {
-  if (!IsIdentStart(static_cast<uint8_t>(text[0]))) return false;
+  if ((kIdentBytes[static_cast<uint8_t>(text[0])] & 1) == 0) return false;
   for (const char* p = text + 1; *p != '\0'; ++p) {
-    if (!IsIdentStart(static_cast<uint8_t>(*p)) && !IsDigit(*p)) return false;
+    if ((kIdentBytes[static_cast<uint8_t>(*p)] & 2) == 0) return false;
   }
   return true;
 }

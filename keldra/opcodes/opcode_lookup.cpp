@@ -35,9 +35,9 @@ struct OpcodesByForm {
   }
 };
 
-}  // namespace
-
-namespace {
+// Built once at start-up (the tables it reads are constant data), not at the first look-up:
+// a function's own static is tested at every call.
+const OpcodesByForm gOpcodesByForm;
 
 // 1..26 for a letter of either case, 0 for anything else.
 int LetterNumber(char ch) {
@@ -61,10 +61,12 @@ struct MnemonicIndex {
   }
 };
 
+const MnemonicIndex gMnemonicIndex;
+
 }  // namespace
 
 int FindMnemonic(const char* text) {
-  static const MnemonicIndex index;
+  const MnemonicIndex& index = gMnemonicIndex;
   if (text[0] == '\0' || text[1] == '\0' || text[2] == '\0' || text[3] != '\0') return -1;
   int a = LetterNumber(text[0]), b = LetterNumber(text[1]), c = LetterNumber(text[2]);
   // Every mnemonic is three letters; "???" and "l0x" are none.
@@ -73,7 +75,7 @@ int FindMnemonic(const char* text) {
 }
 
 int FindOpcode(int mnemonic, ParamType& type) {
-  static const OpcodesByForm index;
+  const OpcodesByForm& index = gOpcodesByForm;
   int slot = FormSlot(type);
   if (mnemonic < 0 || mnemonic >= kMnemonicCount || slot < 0) return -1;
   const int16_t* forms = index.first[mnemonic];

@@ -100,6 +100,7 @@ void RestoreClearedScreen() {
 
 // Drawn once, then copied: a thousand cells painted one by one were a fifth of a frame.
 void C64ClearScr() {
+  gPainted.fill(0);
   const bool solid = gfx::GetLineStyle() == gfx::LineStyle::kSolid;
   if (solid && gCleared.saved) {
     RestoreClearedScreen();

@@ -100,6 +100,33 @@ TEST_F(DesignerTest, PutPixelFillsTheBarInsideTheCellAndGetPixelReadsIt) {
   EXPECT_EQ(C64GetPixel(39, 24), 15);
 }
 
+// The painted colours are the cells as the C64 shows them: a clear empties them, also when it
+// copies the cleared screen instead of drawing it, and outlines drawn over cells leave them be.
+TEST_F(DesignerTest, PaintedColoursFollowPaintAndClearButNotOutlines) {
+  auto paintedArt = [] {
+    std::string art;
+    for (int16_t y = 0; y < 25; ++y) {
+      for (int16_t x = 0; x < 40; ++x) art += C64PaintedColour(x, y) ? "0123456789ABCDEF"[C64PaintedColour(x, y)] : '.';
+      art += "\n";
+    }
+    return art;
+  };
+  for (int clear = 0; clear < 3; ++clear) {
+    SCOPED_TRACE("clear " + std::to_string(clear));
+    C64ClearScr();
+    EXPECT_EQ(paintedArt(), EmptyCells());
+    DrawItNormal(Poly(5, 0, 3, 10, 1), 9);
+    EXPECT_EQ(paintedArt(), WithBox(EmptyCells(), 10, 13, 8, 17, '9'));
+    EXPECT_EQ(paintedArt(), CellArt());
+  }
+  gfx::SetColor(15);
+  C64MoveTo(0, 0);
+  C64LineTo(39, 24);
+  EXPECT_EQ(paintedArt(), WithBox(EmptyCells(), 10, 13, 8, 17, '9'));
+  EXPECT_EQ(C64PaintedColour(-1, 0), 0);
+  EXPECT_EQ(C64PaintedColour(40, 24), 0);
+}
+
 TEST_F(DesignerTest, CellsOffTheScreenAreCheckerboardedAndReadAsZero) {
   C64PutPixel(-1, 0, 4);
   EXPECT_EQ(ScreenArt(173, 89, 180, 98),
