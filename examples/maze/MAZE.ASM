@@ -4,10 +4,12 @@
    in one of 24 headings (15 degrees apart). Every frame the renderer takes
    the wall polygons of the matching view from VOSKAR's tables, turns and
    mirrors them onto the player's actual heading, and draws them nearest
-   first as columns of reversed spaces in the colour of their map block.
+   first as columns of reversed spaces in the C64 colour of their map block.
 
-   Assemble:  keldra maze            (needs TABLES.LIB, VOSKAR's table.dat
-                                      wrapped in "DATA views ... ENDD")
+   Assemble:  keldra maze            (needs MAP.LIB from "voskar
+                                      --write-map-lib" and TABLES.LIB,
+                                      VOSKAR's table.dat wrapped in
+                                      "DATA views ... ENDD": build.sh)
    Run:       LOAD"MAZE",8,1 then RUN (or SYS 2064)
    Keys:      I or CRSR UP     step forward     K or CRSR DOWN  step back
               J or CRSR LEFT   turn left        L or CRSR RIGHT turn right
@@ -25,7 +27,7 @@
 LAYOUT
   $0801: basic                          ; the BASIC line 10 SYS2064
   $0810: main setup start_position
-         walk step_to cell_value bump calm steps
+         walk walk_key walk_keys step_to cell_value bump calm steps
          at_exit show_exit exit_text powers
          render clear_screen wall_pass heights
          prepare_floors paint_floor floor_pass decode_all mask_pointer
@@ -147,8 +149,10 @@ key:    JSR walk
         JSR at_exit
         BNE frame
         JSR show_exit
-&       JSR getin
+&       JSR getin                       ; a key, but not one that walks
         BEQ -
+        JSR walk_key
+        BCS -
         JMP again
 ENDC
 

@@ -140,13 +140,18 @@ TEST_F(PlayTest, AScriptedWalkReachesTheExitAndAKeyStartsAgain) {
       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
       "          YOU FOUND THE EXIT!           ", nullptr, nullptr,
       "            STEPS TAKEN: 150            ", nullptr, nullptr,
-      "       PRESS A KEY TO PLAY AGAIN        ",
+      "       PRESS SPACE TO PLAY AGAIN        ",
   };
   for (int row = 0; row < 25; ++row) {
     EXPECT_EQ(game().TextRow(row), message[row] ? message[row] : blank) << "row " << row;
   }
   EXPECT_EQ(game().Peek(0xD800 + 9 * 40 + 10), 1) << "the message is white";
 
+  // The walking keys, held on from the walk, do not start again; any other key does.
+  const std::string shown = game().Screen();
+  game().Type("IKJL\x91\x11\x9D\x1D");
+  ASSERT_EQ(game().error(), "");
+  EXPECT_EQ(game().Screen(), shown);
   game().Type("Q");
   ASSERT_EQ(game().error(), "");
   const StandingState start{-10, -10, 1, 1, 6};

@@ -4,6 +4,10 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace voskar {
 
 namespace {
@@ -11,6 +15,18 @@ namespace {
 // errno's text; a failure that left no errno (a short write) is still named.
 std::string Reason(int error) {
   return error != 0 ? std::strerror(error) : "the file could not be written completely";
+}
+
+// Puts the new file in the old one's place. POSIX rename replaces an existing file in one
+// step; Windows' rename refuses to, so there the move is asked to replace it.
+bool ReplaceWith(const std::string& partPath, const std::string& path) {
+#ifdef _WIN32
+  if (MoveFileExA(partPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+  return false;
+#else
+  return std::rename(partPath.c_str(), path.c_str()) == 0;
+#endif
 }
 
 }  // namespace
@@ -49,7 +65,7 @@ bool FinishWholeFile(WholeFile& file, std::string& error) {
     std::remove(file.partPath.c_str());
     return false;
   }
-  if (std::rename(file.partPath.c_str(), file.path.c_str()) != 0) {
+  if (!ReplaceWith(file.partPath, file.path)) {
     error = file.path + ": " + Reason(errno);
     std::remove(file.partPath.c_str());
     return false;

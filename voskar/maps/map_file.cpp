@@ -208,6 +208,13 @@ bool CheckWhole(Reader& r, int lastLine, int endColumn) {
   return true;
 }
 
+// The text without what DOS and Windows editors add: a byte-order mark before it, Ctrl-Z after.
+std::string EditorsText(const std::string& text) {
+  const size_t begin = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  const size_t end = text.find('\x1A', begin);
+  return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+}
+
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   size_t begin = 0;
@@ -237,7 +244,7 @@ std::string Ruler() {
 bool ParseMapText(const std::string& text, const std::string& fileName, MazeMap& map, std::string& message) {
   Reader r;
   r.fileName = fileName;
-  const std::vector<std::string> lines = SplitLines(text);
+  const std::vector<std::string> lines = SplitLines(EditorsText(text));
   for (size_t i = 0; i < lines.size(); ++i) {
     Line line{lines[i], static_cast<int>(i) + 1, 0};
     if (!ReadLine(r, line)) {

@@ -64,6 +64,7 @@ TEST(MapFileTest, StartAndExitLines) {
       {"start 2 1 6\n", {{2, 1}, 6, 2, 0}, false, {}},  // sub-square: VOSKAR's initial (2, 0)
       {"  start  -16 15 23 0 2 ; a comment\nexit 15 -16\n", {{-16, 15}, 23, 0, 2}, true, {15, -16}},
       {"exit +3 -3\r\nstart 0 0 0 1 1\r\n", {{0, 0}, 0, 1, 1}, true, {3, -3}},  // CR LF, any order
+      {"\xEF\xBB\xBFstart 1 1 1\n", {{1, 1}, 1, 2, 0}, false, {}},  // a byte-order mark
   };
   for (const Case& c : cases) {
     MapText t;
@@ -162,6 +163,19 @@ TEST(MapFileTest, EachFaultIsNamedByLineAndColumn) {
     EXPECT_EQ(message, c.message) << c.what;
     EXPECT_EQ(CellAt(map, -4, -5), 7) << c.what << ": the map was changed";
   }
+}
+
+TEST(MapFileTest, CtrlZEndsTheFile) {
+  MapText t;
+  t.tail = "\x1A this is not read\nstart 9 9 9\n";
+  MazeMap map;
+  std::string message;
+  ASSERT_TRUE(ParseMapText(t.Text(), "z.map", map, message)) << message;
+  EXPECT_EQ(map.start.cell, (MapCell{0, 0}));
+  t.rows.pop_back();
+  t.tail = "\x1A" + std::string(32, '.') + "\n";
+  EXPECT_FALSE(ParseMapText(t.Text(), "z.map", map, message));
+  EXPECT_EQ(message, "z.map:32:33: the map ends after 31 rows; it has 32");
 }
 
 TEST(MapFileTest, AnEmptyFileHasNoRows) {
