@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "voskar/platform/console.h"
@@ -29,6 +30,8 @@ struct Window {
   int textureHeight = 0;
   bool integerScale = true;
   bool c64Panel = false;
+  std::string title;       // the title given; the panel's note follows it
+  std::string shownTitle;  // the title the window has now
   bool closed = false;
   bool stale = false;  // the window asked to be drawn again
   std::deque<int> keys;
@@ -51,9 +54,19 @@ bool EnsureTexture(int width, int height) {
 
 // The picture is scaled here rather than by the renderer, so that the window shows exactly
 // what RenderWindow computes (the window test compares screenshots pixel for pixel).
+// The note on the last key shows in the title bar too, so that it is seen also without the
+// C64 panel (--classic).
+void ShowNoteInTitle() {
+  const std::string title = PanelNote().empty() ? gWindow.title : gWindow.title + " - " + PanelNote();
+  if (title == gWindow.shownTitle) return;
+  gSdl->SDL_SetWindowTitle(gWindow.window, title.c_str());
+  gWindow.shownTitle = title;
+}
+
 void WindowPresent() {
   if (gWindow.closed) return;
   gWindow.stale = false;
+  ShowNoteInTitle();
   int width = 0, height = 0;
   gSdl->SDL_GetRendererOutputSize(gWindow.renderer, &width, &height);
   if (width > 0 && height > 0 && EnsureTexture(width, height)) {
@@ -256,6 +269,7 @@ bool OpenWindow(const WindowOptions& options, std::string& error) {
   if (!gWindow.renderer) return SdlFailure(error);
   gWindow.integerScale = options.integerScale;
   gWindow.c64Panel = options.c64Panel;
+  gWindow.title = gWindow.shownTitle = options.title;
   gSdl->SDL_SetWindowMinimumSize(gWindow.window, width / 2, height / 2);
   gSdl->SDL_StartTextInput();
   // A window destroyed by another program makes the next call into X fail, and Xlib would

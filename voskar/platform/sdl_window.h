@@ -10,7 +10,7 @@ namespace voskar::platform {
 
 /// How the window opens.
 struct WindowOptions {
-  const char* title = "VOSKAR";
+  const char* title = "VOSKAR";  ///< followed by " - " and the panel's note while there is one
   int scale = 0;              ///< start size in multiples of 640 x 480; 0: 2 if the desktop has room, else 1
   bool integerScale = true;   ///< keep the picture at whole multiples of 640 x 480 when there is room
   bool c64Panel = false;      ///< show the C64 panel (panel.h) beside the screen, as window_layout.h lays it out
