@@ -35,7 +35,9 @@ case "$check" in
     while read -r name keys; do
       case "$name" in "" | "#"*) continue ;; esac
       mkdir -p "$scratch/${name%.png}"
-      args=(--png "$scratch/$name")
+      picture=--png  # NAME.c64.png: the same view as the C64 shows it
+      case "$name" in *.c64.png) picture=--c64-png ;; esac
+      args=("$picture" "$scratch/$name")
       [ -n "$keys" ] && args=(--keys "$keys" "${args[@]}")
       (cd "$scratch/${name%.png}" && $voskar "${args[@]}" >/dev/null) || fail "$name: voskar.exe failed"
       differ=$(compare -metric AE "$frames/$name" "$scratch/$name" null: 2>&1)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "voskar/platform/console.h"
@@ -28,6 +29,8 @@ struct Window {
   HWND handle = nullptr;
   bool integerScale = true;
   bool c64Panel = false;
+  std::string title;       // the title given; the panel's note follows it
+  std::string shownTitle;  // the title the window has now
   bool closed = false;
   bool audioFailed = false;  // no wave device: every later tone is silent, with no new attempt
   SIZE smallest{};           // the least outer size, half the opening one
@@ -62,8 +65,18 @@ void Paint(HWND handle, HDC dc) {
   SetDIBitsToDevice(dc, 0, 0, width, height, 0, 0, 0, height, gWindow.pixels.data(), &info, DIB_RGB_COLORS);
 }
 
+// The note on the last key shows in the title bar too, so that it is seen also without the
+// C64 panel (--classic).
+void ShowNoteInTitle() {
+  const std::string title = PanelNote().empty() ? gWindow.title : gWindow.title + " - " + PanelNote();
+  if (title == gWindow.shownTitle) return;
+  SetWindowTextA(gWindow.handle, title.c_str());
+  gWindow.shownTitle = title;
+}
+
 void WindowPresent() {
   if (!gWindow.handle || gWindow.closed) return;
+  ShowNoteInTitle();
   if (HDC dc = GetDC(gWindow.handle)) {
     Paint(gWindow.handle, dc);
     ReleaseDC(gWindow.handle, dc);
@@ -244,6 +257,7 @@ bool OpenWindow(const WindowOptions& options, std::string& error) {
   const int scale = options.scale > 0 ? options.scale : DefaultScale(width, height);
   gWindow.integerScale = options.integerScale;
   gWindow.c64Panel = options.c64Panel;
+  gWindow.title = gWindow.shownTitle = options.title;
   gWindow.smallest = OuterSize(width / 2, height / 2);
   const SIZE outer = OuterSize(width * scale, height * scale);
   gWindow.handle = CreateWindowExA(0, kClassName, options.title, kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
