@@ -20,8 +20,13 @@ DESTDIR    ?=
 
 all: build
 
+# `make` builds the release binaries: optimised with link-time optimisation,
+# KELDRA linked statically. `make test` builds the same with every warning an
+# error, as CI does.
+RELEASE_ARGS = -DCMAKE_BUILD_TYPE=Release -DKIT_STATIC=ON
+
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) $(RELEASE_ARGS) $(CMAKE_ARGS)
 
 # A build configured before SDL2 was installed looks for it again, so that VOSKAR gets its
 # window once tools/install-deps.sh (make test, make demo) has put SDL2 there.
@@ -38,7 +43,9 @@ deps:
 RESULTS    = ctest-results.xml
 CTEST      = ctest --output-on-failure -j $(JOBS) --output-junit $(RESULTS)
 
-test: deps build
+test: deps
+	cmake -S . -B $(BUILD) $(RELEASE_ARGS) -DKIT_WERROR=ON $(CMAKE_ARGS) > /dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && $(CTEST)
 	@tools/check-skips.sh $(BUILD)/$(RESULTS)
 	$(MAKE) --no-print-directory test-asan
@@ -48,7 +55,7 @@ test-fast: build
 	@tools/check-skips.sh $(BUILD)/$(RESULTS)
 
 $(ASAN_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(ASAN_BUILD) -DKIT_SANITIZE=ON -DKIT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
+	cmake -S . -B $(ASAN_BUILD) -DKIT_SANITIZE=ON -DKIT_BENCH=OFF -DKIT_WERROR=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
 
 test-asan: $(ASAN_BUILD)/CMakeCache.txt
 	@if grep -q '^VOSKAR_HAVE_SDL:INTERNAL=OFF' $(ASAN_BUILD)/CMakeCache.txt && \

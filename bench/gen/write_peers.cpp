@@ -102,7 +102,10 @@ void LongJump(Writer& w, const Stmt& s) {
 void ByteList(Writer& w, const std::vector<uint8_t>& bytes) {
   for (size_t i = 0; i < bytes.size(); i += 16) {
     std::string line = std::string(w.d.byteDir) + " ";
-    for (size_t j = i; j < bytes.size() && j < i + 16; ++j) line += (j > i ? "," : "") + HexByte(bytes[j]);
+    for (size_t j = i; j < bytes.size() && j < i + 16; ++j) {
+      if (j > i) line += ',';
+      line += HexByte(bytes[j]);
+    }
     Line(w, line);
   }
 }

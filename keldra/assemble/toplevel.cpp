@@ -2,10 +2,13 @@
 // read until the end of all input.
 #include "keldra/assemble/toplevel.h"
 
+#include <string>
+
 #include "keldra/assemble/aliases.h"
 #include "keldra/assemble/block.h"
 #include "keldra/assemble/code.h"
 #include "keldra/base/diagnostics.h"
+#include "keldra/base/file_lookup.h"
 #include "keldra/lex/reader.h"
 #include "keldra/lex/token.h"
 
@@ -22,12 +25,44 @@ bool IsReadFurtherDown(const SourceState& state) {
   return false;
 }
 
+// Longest file name a source file can carry (the bound of AsmString): a
+// folder in front of a name of nearly that length is not tried.
+constexpr size_t kLongestName = 65529;
+
+// The folder part of a file name, with its last separator: "GAME/LIB/" of
+// "GAME/LIB/SOUND.LIB"; empty for a name in the current folder.
+std::string FolderOf(const char* name) {
+  std::string text(name);
+  size_t slash = text.find_last_of("/\\");
+  return slash == std::string::npos ? "" : text.substr(0, slash + 1);
+}
+
+// The name to open for a library: as written, from the current folder, when
+// that finds it; else beside the file that holds the "@" line; else beside
+// the main source (the bottom of the chain). So "@lib/sound" in GAME/MAIN.ASM
+// finds GAME/LIB/SOUND.LIB from any folder. A library found nowhere keeps
+// its own name, which the open then reports.
+AsmString LibraryPath(const SourceState& state, const Token& at, const AsmString& name) {
+  const char* text = name.c_str();
+  if (CanOpenForReading(text) || text[0] == '/' || text[0] == '\\') return name;
+  // The "@" line's own file may have ended with the name; the chain's bottom
+  // is gone only when all input has.
+  const SourceFile* mainSource = state.current;
+  while (mainSource != nullptr && mainSource->parent != nullptr) mainSource = mainSource->parent;
+  for (std::string beside : {FolderOf(at.fileName), mainSource ? FolderOf(mainSource->name.c_str()) : ""}) {
+    if (beside.empty() || beside.size() + name.length() > kLongestName) continue;
+    beside += text;
+    if (CanOpenForReading(beside.c_str())) return AsmString(beside.c_str());
+  }
+  return name;
+}
+
 // library = "@" rest-of-line; the text is taken raw and ".LIB" is added
 void ReadLibrary(SourceState& state, const Token& at) {
   AsmString name = ReadUntil(state, "\n");
   name += ".LIB";
   name.ToUpper();
-  PushSourceFile(state, name);
+  PushSourceFile(state, LibraryPath(state, at, name));
   if (IsReadFurtherDown(state)) {
     Msg() << at.Position() << "The library \"" << name.c_str() << "\" includes itself";
     ErrorEnd();

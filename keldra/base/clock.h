@@ -4,13 +4,14 @@
 
 namespace keldra {
 
-/// A moment in seconds and milliseconds.
+/// A moment in seconds and milliseconds, from a fixed start that only the
+/// passing of time moves (not the time of day).
 struct WallTime {
   int64_t seconds;
   int milliseconds;
 };
 
-/// The time now.
+/// The moment now.
 WallTime Now();
 
 }  // namespace keldra

@@ -1,4 +1,5 @@
-// The clock from clock_gettime.
+// The clock from clock_gettime: the monotonic one, which no change of the
+// system time moves.
 #include "keldra/base/clock.h"
 
 #include <time.h>
@@ -7,7 +8,7 @@ namespace keldra {
 
 WallTime Now() {
   struct timespec now;
-  clock_gettime(CLOCK_REALTIME, &now);
+  clock_gettime(CLOCK_MONOTONIC, &now);
   return {static_cast<int64_t>(now.tv_sec), static_cast<int>(now.tv_nsec / 1000000)};
 }
 

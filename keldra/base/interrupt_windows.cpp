@@ -2,11 +2,16 @@
 // which Windows calls on a thread of its own while the run goes on. The
 // handler first takes the lock that a buffer going out holds, then stops the
 // assembling thread where it stands, so that nothing is written twice and
-// nothing more is written after the handler's text; then it ends the process
-// with status 0, as the Linux signal handler does.
+// nothing more is written after the handler's text; it removes the file named
+// to RemoveOnInterrupt and ends the process with status 0, as the Linux
+// signal handler does. Closing the console window, logging off and shutting
+// down (the counterparts of SIGHUP and SIGTERM) remove the file too, then
+// end the process as they would have.
 #include "keldra/base/interrupt.h"
 
 #include <windows.h>
+
+#include <cstring>
 
 #include "keldra/base/channels.h"
 #include "keldra/base/files.h"
@@ -14,14 +19,20 @@
 namespace keldra {
 namespace {
 
+constexpr size_t kLongestPath = 4096;
+
 CRITICAL_SECTION gOutputLock;
 HANDLE gRunThread = nullptr;
+char gRemoveOnInterrupt[kLongestPath + 1];  // guarded by gOutputLock
+bool gHaveFileToRemove = false;
 
 BOOL WINAPI OnControl(DWORD event) {
-  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
   static const char kText[] = "\n[CTRL-C Pressed]\n";
+  const bool interrupt = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
   EnterCriticalSection(&gOutputLock);
   if (gRunThread != nullptr) SuspendThread(gRunThread);
+  if (gHaveFileToRemove) DeleteFileA(gRemoveOnInterrupt);
+  if (!interrupt) return FALSE;  // the system's own handler ends the process
   WritePendingOutput();
   WriteToFile(StandardErrorFile(), reinterpret_cast<const uint8_t*>(kText), sizeof kText - 1);
   TerminateProcess(GetCurrentProcess(), 0);
@@ -39,6 +50,17 @@ void InstallInterruptHandler() {
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &gRunThread, 0, FALSE,
                   DUPLICATE_SAME_ACCESS);
   SetConsoleCtrlHandler(OnControl, TRUE);
+}
+
+void RemoveOnInterrupt(const char* path) {
+  InterruptsHeld held;
+  gHaveFileToRemove = false;
+  if (path == nullptr) return;
+  size_t length = strnlen(path, kLongestPath + 1);
+  if (length > kLongestPath) return;
+  memcpy(gRemoveOnInterrupt, path, length);
+  gRemoveOnInterrupt[length] = '\0';
+  gHaveFileToRemove = true;
 }
 
 // The lock may be taken again by the thread that holds it, so nesting is

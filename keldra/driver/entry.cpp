@@ -115,11 +115,26 @@ uint32_t ReadSource(const AssemblyContext& context) {
   return inputLines;
 }
 
+// The outputs in the order they appear, each with the switches that ask for
+// it. Adding an output to KELDRA is one file in output/ and one line here.
+struct OutputStep {
+  bool (*wanted)(const AssemblyContext& context);
+  OutputWriter write;
+};
+
+constexpr OutputStep kOutputs[] = {
+    {[](const AssemblyContext&) { return true; }, WriteProgramFile},
+    {[](const AssemblyContext& context) { return context.noWarnings == 0; }, ReportUnusedAliases},
+    {[](const AssemblyContext& context) { return context.quiet == 0; }, PrintStatistics},
+    {[](const AssemblyContext& context) { return context.listing != 0; }, WriteListing},
+};
+
 }  // namespace
 
 int RunKeldra(int argc, char** argv) {
-  WallTime startTime = Now();
-  uint64_t initialFreeMemory = InitialFreeMemory();
+  RunFigures figures;
+  figures.startTime = Now();
+  figures.initialFreeMemory = InitialFreeMemory();
   InstallInterruptHandler();
   KeepRunningWhenWritesFail();
   AssemblyContext& context = Context();
@@ -129,18 +144,14 @@ int RunKeldra(int argc, char** argv) {
   FindSource(argv[1], context);
   PrintProgressLine(context);
 
-  uint32_t inputLines = ReadSource(context);
+  figures.inputLines = ReadSource(context);
   PlaceBlocks(context.sourceName);
   ResolveFixups();
   ResolveNearJumps();
-  WriteProgramFile();
-  Flush(Channel::Console);
-  if (!context.noWarnings) ReportUnusedAliases();
-  if (!context.quiet) {
-    Flush(Channel::Stdout);
-    PrintStatistics(startTime, initialFreeMemory, inputLines);
+  PlacedProgram program = ThePlacedProgram(figures);
+  for (const OutputStep& output : kOutputs) {
+    if (output.wanted(context)) output.write(program);
   }
-  if (context.listing) WriteListing();
   Flush(Channel::Stdout);
   Flush(Channel::Console);
   return 0;

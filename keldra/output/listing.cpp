@@ -9,7 +9,6 @@
 #include "keldra/base/channels.h"
 #include "keldra/base/context.h"
 #include "keldra/lex/literals.h"
-#include "keldra/link/placement.h"
 #include "keldra/opcodes/opcode_table.h"
 
 namespace keldra {
@@ -23,14 +22,14 @@ const std::string& Separator() {
 
 // An instruction near the end of the image may take operand bytes beyond
 // the buffer; those read as zero.
-uint8_t ImageByte(uint32_t i) { return i < kImageCapacity ? Context().image[i] : 0; }
+uint8_t ImageByte(const PlacedProgram& program, uint32_t i) { return i < kImageCapacity ? program.context.image[i] : 0; }
 
-uint16_t AddressOf(uint32_t i) { return static_cast<uint16_t>(Context().loadAddress + i); }
+uint16_t AddressOf(const PlacedProgram& program, uint32_t i) { return static_cast<uint16_t>(program.context.loadAddress + i); }
 
 // The "\n  $ADDR:\t" that starts every row.
-void WriteRowHead(std::string& out, uint32_t i) {
+void WriteRowHead(std::string& out, const PlacedProgram& program, uint32_t i) {
   out += "\n  $";
-  WriteHexWord(out, AddressOf(i));
+  WriteHexWord(out, AddressOf(program, i));
   out += ":\t";
 }
 
@@ -53,22 +52,22 @@ constexpr OperandForm kOperandForms[] = {
 };
 
 // The operand text of an instruction at i; returns the instruction's length.
-uint32_t WriteOperand(std::string& out, const OpcodeEntry& entry, uint32_t i) {
-  uint8_t b = ImageByte(i + 1);
+uint32_t WriteOperand(std::string& out, const PlacedProgram& program, const OpcodeEntry& entry, uint32_t i) {
+  uint8_t b = ImageByte(program, i + 1);
   if (entry.type == ParamNone) {
     if (IsShift(entry.mnemonic)) out += "acc";
     return 1;
   }
   if (entry.type == ParamNear) {  // the branch target, not the offset
     out += '$';
-    WriteHexWord(out, static_cast<uint16_t>(AddressOf(i + 2) + static_cast<int8_t>(b)));
+    WriteHexWord(out, static_cast<uint16_t>(AddressOf(program, i + 2) + static_cast<int8_t>(b)));
     return 2;
   }
   for (const OperandForm& form : kOperandForms) {
     if (form.type != entry.type) continue;
     out += form.before;
     if (form.word) {
-      WriteHexWord(out, static_cast<uint16_t>(b | ImageByte(i + 2) << 8));
+      WriteHexWord(out, static_cast<uint16_t>(b | ImageByte(program, i + 2) << 8));
     } else {
       WriteHexByte(out, b);
     }
@@ -79,9 +78,9 @@ uint32_t WriteOperand(std::string& out, const OpcodeEntry& entry, uint32_t i) {
 }
 
 // Lists one instruction starting at image index i; returns the next index.
-uint32_t ListInstruction(std::string& out, uint32_t i) {
-  WriteRowHead(out, i);
-  uint8_t opcode = ImageByte(i);
+uint32_t ListInstruction(std::string& out, const PlacedProgram& program, uint32_t i) {
+  WriteRowHead(out, program, i);
+  uint8_t opcode = ImageByte(program, i);
   const OpcodeEntry& entry = OpcodeTable[opcode];
   if (entry.mnemonic == kUndefined) {
     out += "dat $";
@@ -90,7 +89,7 @@ uint32_t ListInstruction(std::string& out, uint32_t i) {
   }
   out += MnemonicTable[entry.mnemonic];
   out += ' ';
-  return i + WriteOperand(out, entry, i);
+  return i + WriteOperand(out, program, entry, i);
 }
 
 void ListHead(std::string& out, const char* keyword, const Block& block) {
@@ -100,31 +99,31 @@ void ListHead(std::string& out, const char* keyword, const Block& block) {
 }
 
 // Up to eight bytes a row, each followed by a blank.
-void ListDataBlock(std::string& out, const Block& block) {
+void ListDataBlock(std::string& out, const PlacedProgram& program, const Block& block) {
   ListHead(out, "DATA ", block);
   for (uint32_t n = 0; n < block.size; ++n) {
     uint32_t i = uint32_t{block.imageOffset} + n;
-    if (n % 8 == 0) WriteRowHead(out, i);
+    if (n % 8 == 0) WriteRowHead(out, program, i);
     out += '$';
-    WriteHexByte(out, ImageByte(i));
+    WriteHexByte(out, ImageByte(program, i));
     out += ' ';
   }
   out += "\nENDD\n\n";
 }
 
-void ListCodeBlock(std::string& out, const Block& block) {
+void ListCodeBlock(std::string& out, const PlacedProgram& program, const Block& block) {
   ListHead(out, "CODE ", block);
   uint32_t end = uint32_t{block.imageOffset} + block.size;
-  for (uint32_t i = block.imageOffset; i < end;) i = ListInstruction(out, i);
+  for (uint32_t i = block.imageOffset; i < end;) i = ListInstruction(out, program, i);
   out += "\nENDC\n\n";
 }
 
 // Lists one block: CODE as instructions, DATA as rows of bytes.
-void ListBlock(std::string& out, const Block& block) {
+void ListBlock(std::string& out, const PlacedProgram& program, const Block& block) {
   if (block.kind == kBlockData) {
-    ListDataBlock(out, block);
+    ListDataBlock(out, program, block);
   } else {
-    ListCodeBlock(out, block);
+    ListCodeBlock(out, program, block);
   }
 }
 
@@ -132,12 +131,12 @@ void Print(const std::string& text) { Write(Channel::Stdout, text.data(), text.s
 
 }  // namespace
 
-void WriteListing() {
+void WriteListing(const PlacedProgram& program) {
   Print("\n\n" + Separator() + "\n; D I S A S S E M B L Y\n" + Separator() + "\n\n");
   std::string out;
-  for (const Block* block : PlacementList()) {
+  for (const Block* block : program.placed) {
     out.clear();
-    ListBlock(out, *block);
+    ListBlock(out, program, *block);
     Print(out);
   }
   Print(Separator() + "\n");

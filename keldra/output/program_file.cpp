@@ -9,6 +9,7 @@
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/file_lookup.h"
 #include "keldra/base/files.h"
+#include "keldra/base/replace_file.h"
 
 namespace keldra {
 namespace {
@@ -20,17 +21,30 @@ constexpr uint32_t kChunk = 0x4000;
   ErrorEnd();
 }
 
-// The file keeps what was written so far.
-[[noreturn]] void ReportWriteFailure(FileHandle file, const AsmString& name) {
-  CutFileHere(file);
-  CloseFile(file);
+// The new file goes; an older program file stays as it was.
+[[noreturn]] void ReportWriteFailure(ReplacementFile& file, const AsmString& name) {
+  AbandonReplacement(file);
   ReportFile("Error writing to output file \"", name);
 }
 
-void PrintSuccessLine(const AsmString& name) {
+// The load address (unless /N), then the image in chunks of 16 KB.
+bool WriteProgram(FileHandle file, const AssemblyContext& context) {
+  if (!context.noLoadAddress) {
+    uint8_t address[2] = {static_cast<uint8_t>(context.loadAddress), static_cast<uint8_t>(context.loadAddress >> 8)};
+    if (!WriteToFile(file, address, 2)) return false;
+  }
+  for (uint32_t done = 0; done < context.imageSize;) {
+    uint32_t chunk = std::min<uint32_t>(context.imageSize - done, kChunk);
+    if (!WriteToFile(file, context.image + done, chunk)) return false;
+    done += chunk;
+  }
+  return true;
+}
+
+void PrintSuccessLine(const AsmString& name, bool quiet) {
   Flush(Channel::Stdout);
   std::string text = "\n";
-  if (Context().quiet) text += "        ";  // under "Now" of "KELDRA: Now assembling"
+  if (quiet) text += "        ";  // under "Now" of "KELDRA: Now assembling"
   text += std::string("File successfully assembled; ") + name.c_str() + " written to disk.\n";
   Write(Channel::Console, text.data(), text.size());
   Flush(Channel::Console);
@@ -38,29 +52,20 @@ void PrintSuccessLine(const AsmString& name) {
 
 }  // namespace
 
-// An existing file is written over and then cut to its new length rather than
-// emptied first: emptying a file makes ext4 write it back to disk when it is
-// closed, which took longer than all the rest of a run.
-void WriteProgramFile() {
-  AssemblyContext& context = Context();
+// The program goes to a new file that replaces NAME.PRG only when it is
+// complete: a failed write, a full disk, Ctrl-C or a second run writing the
+// same name at once never leaves a file that is part new and part old.
+void WriteProgramFile(const PlacedProgram& program) {
+  const AssemblyContext& context = program.context;
   AsmString name(context.sourceName);
   name.StripExtension();
   name += ".PRG";
   std::string path = ResolveOutputPath(name.c_str());
-  FileHandle file = OpenFileForWriting(path.c_str());
-  if (file == kNoFile) ReportFile("Unable to open output file \"", name);
-  if (!context.noLoadAddress) {
-    uint8_t address[2] = {static_cast<uint8_t>(context.loadAddress), static_cast<uint8_t>(context.loadAddress >> 8)};
-    if (!WriteToFile(file, address, 2)) ReportWriteFailure(file, name);
-  }
-  for (uint32_t done = 0; done < context.imageSize;) {
-    uint32_t chunk = std::min<uint32_t>(context.imageSize - done, kChunk);
-    if (!WriteToFile(file, context.image + done, chunk)) ReportWriteFailure(file, name);
-    done += chunk;
-  }
-  if (!CutFileHere(file)) ReportWriteFailure(file, name);
-  if (!CloseFile(file)) ReportFile("Error writing to output file \"", name);
-  PrintSuccessLine(name);
+  ReplacementFile file;
+  if (!StartReplacement(path.c_str(), file)) ReportFile("Unable to open output file \"", name);
+  if (!WriteProgram(file.handle, context)) ReportWriteFailure(file, name);
+  if (!FinishReplacement(file)) ReportFile("Error writing to output file \"", name);
+  PrintSuccessLine(name, context.quiet != 0);
 }
 
 }  // namespace keldra

@@ -12,9 +12,10 @@
 namespace keldra {
 namespace {
 
-std::string Format(const char* format, double value) {
+// The value with that many decimals.
+std::string Fixed(double value, int decimals) {
   char text[64];
-  snprintf(text, sizeof text, format, value);
+  snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
 }
 
@@ -22,15 +23,18 @@ double Seconds(WallTime time) { return static_cast<double>(time.seconds) + time.
 
 }  // namespace
 
-void PrintStatistics(WallTime startTime, uint64_t initialFreeMemory, uint32_t inputLines) {
-  const AssemblyContext& context = Context();
-  std::string text = "\nInput size:     " + std::to_string(inputLines) + " lines";
-  text += "\nAssemble time:  " + Format("%.2f", Seconds(Now()) - Seconds(startTime)) + " seconds";
+void PrintStatistics(const PlacedProgram& program) {
+  const AssemblyContext& context = program.context;
+  const RunFigures& figures = program.figures;
+  uint64_t initialFreeMemory = figures.initialFreeMemory;
+  Flush(Channel::Stdout);
+  std::string text = "\nInput size:     " + std::to_string(figures.inputLines) + " lines";
+  text += "\nAssemble time:  " + Fixed(Seconds(Now()) - Seconds(figures.startTime), 2) + " seconds";
   text += "\nInitial Memory: " + std::to_string(initialFreeMemory) + " bytes";
   uint64_t freeNow = FreeMemory();
   uint64_t used = initialFreeMemory > freeNow ? initialFreeMemory - freeNow : 0;
-  double percent = initialFreeMemory == 0 ? 0.0 : used * 100.0 / static_cast<double>(initialFreeMemory);
-  text += "\nMemory used:    " + std::to_string(used) + " bytes (" + Format("%.1f", percent) + "%)";
+  double percent = initialFreeMemory == 0 ? 0.0 : static_cast<double>(used) * 100.0 / static_cast<double>(initialFreeMemory);
+  text += "\nMemory used:    " + std::to_string(used) + " bytes (" + Fixed(percent, 1) + "%)";
   text += "\nLoad Addr:      $";
   WriteHexWord(text, context.loadAddress);
   if (context.noLoadAddress) text += " (Not stored in file)";

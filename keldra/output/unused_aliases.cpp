@@ -33,10 +33,10 @@ void ReportIfUnused(ReportState& report, const Alias& alias) {
 
 }  // namespace
 
-void ReportUnusedAliases() {
+void ReportUnusedAliases(const PlacedProgram& program) {
   ReportState report;
-  WalkSymbols<Alias>(GlobalAliasTable(), [&](const Alias& alias) { ReportIfUnused(report, alias); });
-  WalkSymbols<Block>(BlockTable(), [&](const Block& block) {
+  WalkSymbols<Alias>(program.globalAliases, [&](const Alias& alias) { ReportIfUnused(report, alias); });
+  WalkSymbols<Block>(program.blocks, [&](const Block& block) {
     report.block = &block;
     WalkSymbols<Alias>(block.localAliases, [&](const Alias& alias) { ReportIfUnused(report, alias); });
   });

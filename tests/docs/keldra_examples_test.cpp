@@ -43,6 +43,7 @@ class ManualExample : public ::testing::TestWithParam<Case> {
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const docs::ExampleFile& file : c.example.files) {
+      fs::create_directories((dir / file.name).parent_path());
       std::ofstream(dir / file.name, std::ios::binary) << file.text;
     }
     return dir;
@@ -73,7 +74,7 @@ TEST_P(ManualExample, RunsAsShown) {
   if (!e.bytes.given) return;
   std::string want;
   ASSERT_TRUE(docs::ParseHex(e.bytes.text, want)) << "bytes fence at line " << e.bytes.line << " is not hex pairs";
-  const fs::path program = dir / (fs::path(e.source).stem().string() + ".PRG");
+  const fs::path program = (dir / e.source).parent_path() / (fs::path(e.source).stem().string() + ".PRG");
   EXPECT_EQ(Hex(ReadFile(program)), Hex(want)) << "bytes fence at line " << e.bytes.line;
 }
 

@@ -166,7 +166,7 @@ std::vector<std::string> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keldra, Golden, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& tested) { return tested.param; });
 
 }  // namespace
 

@@ -72,7 +72,7 @@ TEST_P(MazeScreens, EveryStateShowsItsViewTurnedOrMirrored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mazes, MazeScreens, ::testing::ValuesIn(Mazes()),
-                         [](const ::testing::TestParamInfo<Maze>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Maze>& tested) { return std::string(tested.param.name); });
 
 class MazeTest : public ::testing::Test {
  protected:

@@ -26,7 +26,7 @@ const std::array<Standing, 30>& StoredViews() {
     std::array<Standing, 30> v{};
     int n = 0;
     for (int16_t f = 3; f <= 6; ++f) v[n++] = {1, 1, f};
-    for (int16_t f : {18, 19, 20, 21, 22, 23, 0, 1, 2, 3, 4, 5, 6}) v[n++] = {1, 2, f};
+    for (int f : {18, 19, 20, 21, 22, 23, 0, 1, 2, 3, 4, 5, 6}) v[n++] = {1, 2, static_cast<int16_t>(f)};
     for (int16_t f = 3; f <= 15; ++f) v[n++] = {2, 2, f};
     return v;
   }();

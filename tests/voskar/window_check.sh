@@ -6,7 +6,7 @@
 # Options:
 #   --title TEXT       window title to wait for (default: VOSKAR)
 #   --shots DIR        where screenshots and the program's output are kept (default: a temp dir)
-#   --compare BIN      the screenshot comparer (default: voskar-screen-compare beside PROGRAM)
+#   --compare BIN      the screenshot comparer (default: tests/bin/voskar-screen-compare of PROGRAM's build)
 #   --timeout SEC      how long each step and the program's exit may take (default: 20)
 #   --exit CODE        the exit status the program must end with (default: 0)
 #   --fitted           the window fills itself without whole scales (WindowOptions.integerScale off)
@@ -59,7 +59,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ $# -ge 1 ] || fail "no program given after --"
-[ -n "$compare" ] || compare=$(dirname "$1")/voskar-screen-compare
+# The test programs stand in tests/bin of the build, beside the kit's bin/.
+[ -n "$compare" ] || compare=$(dirname "$1")/../tests/bin/voskar-screen-compare
 [ -x "$compare" ] || fail "no screenshot comparer at $compare"
 [ -n "$shots" ] || shots=$(mktemp -d)
 mkdir -p "$shots"

@@ -2,11 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace voskar {
 
 /// A world or view-plane coordinate: 80-bit x87 extended precision.
 using wcoor = long double;
+
+// The face tables (and the golden table.dat) were made with the x87 format:
+// 64-bit significand, 15-bit exponent. Elsewhere long double is another
+// format, and the views would round differently.
+static_assert(std::numeric_limits<wcoor>::digits == 64 && std::numeric_limits<wcoor>::max_exponent == 16384,
+              "VOSKAR needs long double to be the x87 80-bit extended format (x86 or x86-64 with GCC or Clang)");
 
 /// Whole-number conversion of a real, truncating towards zero. Values beyond
 /// the 16-bit range saturate; NaN gives -32768 (the x87 "integer indefinite").

@@ -134,7 +134,7 @@ TEST(Stress, TwentyThousandBranchesAndTenThousandReferencesToOneLabel) {
 // Each shape at its default count and at half of it: blocks and bytes as the shape says,
 // and the image resolves (every label and temporary label defined, every branch in reach).
 TEST(Stress, ShapesResolveAtFullAndHalfCount) {
-  struct Case {
+  struct ShapeCase {
     const char* shape;
     size_t blocks;      // at the default count; one-block shapes stay at 1
     size_t bytes;       // at the default count
@@ -145,7 +145,7 @@ TEST(Stress, ShapesResolveAtFullAndHalfCount) {
       {"blocks", 2000, 30000, 15000},   {"tinyblocks", 16000, 16000, 8000},
       {"layout", 10000, 49998, 24998},  // the gap after the last block is not written
   };
-  for (const Case& c : cases) {
+  for (const ShapeCase& c : cases) {
     int full = ShapeCount(c.shape);
     for (int count : {full, full / 2}) {
       Program p;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/keldra/support/source_files.h"
@@ -66,9 +67,8 @@ TEST(WriteFailure, ProgramFilePastTheSizeLimitIsAWriteError) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(dir.Read("out.txt"), "\n\nERROR: Error writing to output file \"P.PRG\"\n");
   EXPECT_EQ(dir.Read("console.txt"), "KELDRA: Now assembling P.ASM...\n");
-  std::string written = dir.Read("P.PRG");
-  EXPECT_EQ(written.size(), 512u);
-  EXPECT_EQ(written.substr(0, 3), "\x01\x08\xEA");
+  // The part written went with the new file it was written to.
+  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/P.PRG"));
 }
 
 }  // namespace

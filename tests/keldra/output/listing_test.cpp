@@ -18,7 +18,7 @@ std::string List(const std::vector<BlockText>& blocks, const std::string& layout
     ScratchDir dir;
     DefineBlocks(blocks);
     PlaceFrom(dir, layout);
-    WriteListing();
+    WriteListing(ThePlacedProgram({}));
   });
   EXPECT_EQ(run.status, 0) << layout;
   return run.out;

@@ -119,9 +119,11 @@ TEST(Statistics, FiguresAndDiskBlocks) {
       Context().loadAddress = 0xC000;
       Context().noLoadAddress = c.noLoadAddress;
       Context().blockBytesUsed = c.bytesUsed;
-      WallTime start = Now();
-      start.seconds -= 100;
-      PrintStatistics(start, 0, 7);
+      RunFigures figures;
+      figures.startTime = Now();
+      figures.startTime.seconds -= 100;
+      figures.inputLines = 7;
+      PrintStatistics(ThePlacedProgram(figures));
     });
     static const std::regex head(
         "\nInput size:     7 lines\nAssemble time:  100\\.[0-9]{2} seconds\n"

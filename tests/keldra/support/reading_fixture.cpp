@@ -90,7 +90,7 @@ Captured ReportUnusedCaptured(const std::string& source) {
   ScratchDir dir;
   return RunCaptured([&] {
     ReadProgram(dir, source, {});
-    ReportUnusedAliases();
+    ReportUnusedAliases(ThePlacedProgram({}));
     Flush(Channel::Stdout);
   });
 }

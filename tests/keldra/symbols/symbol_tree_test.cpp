@@ -33,14 +33,14 @@ TEST(SymbolTree, Hash) {
 
 TEST(SymbolTree, SequenceSeededWithZero) {
   BranchSequence sequence(0);
-  for (uint16_t expected : {0, 346, 130, 10982, 1090}) EXPECT_EQ(sequence.Draw(), expected);
+  for (int expected : {0, 346, 130, 10982, 1090}) EXPECT_EQ(sequence.Draw(), expected);
 }
 
 TEST(SymbolTree, SequenceSeededWithAName) {
   BranchSequence main(SymbolHash("MAIN"));  // 0x5866
-  for (uint16_t expected : {5341, 2386, 14630, 31496}) EXPECT_EQ(main.Draw(), expected);
+  for (int expected : {5341, 2386, 14630, 31496}) EXPECT_EQ(main.Draw(), expected);
   BranchSequence loop(SymbolHash("LOOP"));  // 0xD808
-  for (uint16_t expected : {15567, 1023, 6208, 19009}) EXPECT_EQ(loop.Draw(), expected);
+  for (int expected : {15567, 1023, 6208, 19009}) EXPECT_EQ(loop.Draw(), expected);
 }
 
 // The branch at a record is bit 0 of (595 * drawn / 32768) XOR the record's hash.
@@ -178,10 +178,10 @@ TEST(SymbolTree, NamesWithACommonEndingAreFoundAsByTheWalkFromTheRoot) {
   EXPECT_EQ(SymbolHash("draw_sprite"), SymbolHash("N17_SPRITE"));
   for (int i = 0; i < 3000; ++i) {
     for (int probe = 0; probe < 3; ++probe) {
-      std::string text = name(random() % 600);
+      std::string text = name(static_cast<unsigned>(random() % 600));
       ASSERT_EQ(FindSymbol(tree, text.c_str()), FindFromRoot(tree, text.c_str())) << text << " after " << i;
     }
-    std::string text = i % 500 == 7 ? "" : name(random() % 400);
+    std::string text = i % 500 == 7 ? "" : name(static_cast<unsigned>(random() % 400));
     InsertSymbol(tree, Named(text.c_str()));
   }
   for (const char* text : {"", "sprite", "_sprite", "n0_sprite", "n399_SPRITE", "n400_sprite"}) {

@@ -15,7 +15,10 @@ namespace {
 
 std::string Codes(const std::vector<uint8_t>& codes) {
   std::string text;
-  for (uint8_t c : codes) text += (text.empty() ? "" : " ") + std::to_string(c);
+  for (uint8_t c : codes) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(c);
+  }
   return text;
 }
 

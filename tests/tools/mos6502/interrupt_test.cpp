@@ -3,6 +3,7 @@
 // service keeps the jiffy clock and types the keys into the keyboard buffer.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ const std::vector<uint8_t> kRasterWait = {0xAD, 0x12, 0xD0, 0xC9, 0x80, 0xD0, 0x
 constexpr uint16_t kRasterWaitLow = 0xC004, kRasterWaitHigh = 0xC00D, kRasterWaitDone = 0xC010;
 
 TEST_F(InterruptTest, AProgramWaitingForARasterLineGetsThere) {
-  for (const uint16_t line : {0x80, 255, 256, 300, 311}) {
+  for (const uint16_t line : std::initializer_list<uint16_t>{0x80, 255, 256, 300, 311}) {
     m = std::make_unique<Machine>();
     Start(kRasterWait);
     memory()[kRasterWaitLow] = static_cast<uint8_t>(line);

@@ -2,7 +2,7 @@
 //
 // The golden file holds the five status lines and the 40 x 25 cells of the emulated screen
 // ("." black, a hex digit for the cell's colour). After a deliberate change, rewrite it with
-//   VOSKAR_UPDATE_GOLDEN=1 build/bin/voskar_designer_tests --gtest_filter='*Golden*'
+//   VOSKAR_UPDATE_GOLDEN=1 build/tests/bin/voskar_designer_tests --gtest_filter='*Golden*'
 // and review the diff.
 #include <sys/wait.h>
 

@@ -211,7 +211,7 @@ TEST_F(DumpTest, AnOverflowedViewIsCutAndTheDumpGoesOn) {
     const size_t endMark = textA.find("$80");
     EXPECT_EQ(endMark, cut ? std::string::npos : textA.size() - std::strlen("$80 ; END\n")) << view;
     EXPECT_EQ(table.find(label + "B:\n") == std::string::npos, cut) << view;
-    if (cut) ++overflows; else total += std::stoul(report.substr(size));  // cut views add nothing
+    if (cut) ++overflows; else total += static_cast<unsigned>(std::stoul(report.substr(size)));  // cut views add nothing
   }
   EXPECT_GT(overflows, 0u);
   EXPECT_LT(overflows, 30u);

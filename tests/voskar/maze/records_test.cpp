@@ -40,7 +40,7 @@ TEST(MapTest, StepTablesPointAtTheNearestCompassDirection) {
   for (int r = 0; r < 24; ++r) {
     // Headings come in 15-degree steps; the nearest compass direction is a
     // multiple of 45 degrees.
-    const double compass = std::lround(r / 3.0) * 45.0 * std::acos(-1.0) / 180.0;
+    const double compass = static_cast<double>(std::lround(r / 3.0)) * 45.0 * std::acos(-1.0) / 180.0;
     EXPECT_EQ(xchanges[r], std::lround(std::cos(compass))) << "FRot " << r;
     EXPECT_EQ(ychanges[r], std::lround(std::sin(compass))) << "FRot " << r;
   }

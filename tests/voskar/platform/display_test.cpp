@@ -32,7 +32,7 @@ TEST(DisplayTest, FrameIsCentredAtTheLargestWholeScaleOrFitted) {
 // At 640 x 480 each screen row shows as one or two picture rows, never zero.
 TEST(DisplayTest, EveryScreenRowAndColumnIsShownAtScaleOne) {
   std::vector<uint8_t> frame(kScreenPixels);
-  for (int y = 0; y < kScreenHeight; ++y) frame[y * kScreenWidth + y % kScreenWidth] = 1 + y % 15;
+  for (int y = 0; y < kScreenHeight; ++y) frame[y * kScreenWidth + y % kScreenWidth] = static_cast<uint8_t>(1 + y % 15);
   std::vector<uint32_t> out(640 * 480);
   ScaleFrame(frame.data(), 640, 480, out.data());
   std::vector<int> shown(kScreenHeight, 0);

@@ -72,7 +72,7 @@ TEST_F(DesignerTest, ClearScrDrawsFrameGridAndBlackCells) {
             "FFFFFFFF..\n"
             "..........\n"
             "..........\n");
-  const struct { int x, y, color; const char* what; } grid[] = {
+  const struct { int16_t x, y; int color; const char* what; } grid[] = {
       {320, 100, 8, "vertical line 20"},        {327, 100, 7, "vertical line 21"},
       {334, 100, 8, "vertical line 22"},        {200, 197, 8, "horizontal line 12"},
       {200, 206, 7, "horizontal line 13"},      {327, 98, 8, "line 21 under line 1"},
@@ -239,7 +239,7 @@ TEST_F(DesignerTest, ClippedPolygonBehindAPaintedNearEndIsDrawnFromItsFarEnd) {
 }
 
 TEST_F(DesignerTest, ClippedPolygonWithBothEndsPaintedDrawsNothing) {
-  for (int16_t dir : {0, 1}) {
+  for (int16_t dir : {int16_t{0}, int16_t{1}}) {
     gfx::ResetGraphics();
     C64ClearScr();
     C64PutPixel(15, 12, 9);
@@ -327,9 +327,9 @@ TEST_F(DesignerTest, FloorGridMarksTheBottomCellOfOnScreenColumns) {
 
 TEST_F(DesignerTest, AbsurdPolygonsAreDrawnWithoutWrappingOntoTheScreen) {
   WireFrame = 1;
-  for (int16_t clip : {0, 1}) {
+  for (int16_t clip : {int16_t{0}, int16_t{1}}) {
     clipping = clip;
-    for (int16_t dir : {0, 1}) {
+    for (int16_t dir : {int16_t{0}, int16_t{1}}) {
       DrawFloorGrid(Poly(32767, -32768, 32767, -32768, dir), 3);
       DrawItNormal(Poly(32767, -32768, 32767, -32768, dir), 3);
       DrawItNormal(Poly(-32768, 32767, 32767, 32767, dir), 3);
