@@ -45,7 +45,7 @@ bool StartInPlace(ReplacementFile& file) {
 // A device name (NUL, CON, a COM port) is written in place, as any file that
 // is not on a disk.
 bool IsDevice(const std::string& path) {
-  HANDLE handle = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+  HANDLE handle = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   bool device = GetFileType(handle) != FILE_TYPE_DISK;

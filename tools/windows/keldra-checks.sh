@@ -2,9 +2,11 @@
 # KELDRA's Windows behaviour beyond the golden runs, under wine:
 #   paths    a source named with a drive letter and '\' (Z:\...\game, wine's Z: being /), in
 #            lower case without .ASM: found, and its program file written beside it, equal to
-#            the Linux program's; and a relative 'sub\game' from the folder above
+#            the Linux program's; then a relative 'sub\game' from the folder above, whose
+#            program file takes the place of an older one, leaving no file of its own behind
 #   ctrl-c   Ctrl-C (SIGINT, which wine hands to the console's control handler) ends a run
-#            with status 0 after what the channels held and "[CTRL-C Pressed]", in CR LF lines
+#            with status 0 after what the channels held and "[CTRL-C Pressed]", in CR LF lines,
+#            while a program file is being replaced: the old one stays, the new one goes
 # Usage: keldra-checks.sh paths|ctrl-c WINE-BUILD LINUX-BUILD SCRATCH
 set -u
 check=$1 win=$2 linux=$3 scratch=$4
@@ -26,17 +28,20 @@ case "$check" in
     prg=$(cd "$scratch/top/sub" && ls | grep -i '^raster\.prg$')
     [ -n "$prg" ] || fail "no program file beside the source"
     cmp -s "$scratch/top/sub/$prg" "$scratch/linux/RASTER.PRG" || fail "$prg differs from the Linux program's"
-    rm "$scratch/top/sub/$prg"
+    echo "an older program" >"$scratch/top/sub/$prg"
     cp "$scratch/top/sub/effects.lib" "$scratch/top/"
     (cd "$scratch/top" && wine "$win/bin/keldra.exe" 'sub\raster' /Q >"$scratch/out.txt" 2>&1) ||
       fail "keldra.exe sub\\raster failed: $(cat "$scratch/out.txt")"
     prg=$(cd "$scratch/top/sub" && ls | grep -i '^raster\.prg$')
     [ -n "$prg" ] && cmp -s "$scratch/top/sub/$prg" "$scratch/linux/RASTER.PRG" ||
       fail "sub\\raster did not give the Linux program file beside its source"
+    [ "$(ls -A "$scratch/top/sub" | wc -l)" = 3 ] || fail "files left beside the program file: $(ls -A "$scratch/top/sub")"
     echo "keldra paths: $windows_name and sub\\raster give the Linux program file"
     ;;
   ctrl-c)
-    wine "$win/bin/keldra-ctrl-c-probe.exe" >"$scratch/out" 2>"$scratch/console" &
+    mkdir "$scratch/folder"
+    echo "old program" >"$scratch/folder/GAME.PRG"
+    (cd "$scratch/folder" && exec wine "$win/bin/keldra-ctrl-c-probe.exe" GAME.PRG >"$scratch/out" 2>"$scratch/console") &
     pid=$!
     sleep 2
     kill -INT "$pid"
@@ -45,7 +50,9 @@ case "$check" in
     [ "$status" = 0 ] || fail "status $status, not 0"
     printf 'held\r\n[CTRL-C Pressed]\r\n' >"$scratch/expected"
     cmp -s "$scratch/console" "$scratch/expected" || fail "the console got: $(od -c "$scratch/console")"
-    echo "keldra ctrl-c: status 0, the channels' text and [CTRL-C Pressed] in CR LF lines"
+    [ "$(cat "$scratch/folder/GAME.PRG")" = "old program" ] || fail "GAME.PRG is no longer the old one"
+    [ "$(ls -A "$scratch/folder")" = GAME.PRG ] || fail "left beside GAME.PRG: $(ls -A "$scratch/folder")"
+    echo "keldra ctrl-c: status 0, the channels' text and [CTRL-C Pressed] in CR LF lines, the old program file kept"
     ;;
   *) fail "unknown check" ;;
 esac
