@@ -37,9 +37,11 @@ fi
 
 # --- VOSKAR: the designer's initial view, rendered without a window ---
 voskar_png="$build/demo/voskar-initial-view.png"
+voskar_c64_png="$build/demo/voskar-initial-view-c64.png"
 mkdir -p "$build/demo"
-if "$build/bin/voskar" --png "$voskar_png"; then
-  echo "demo: VOSKAR's initial view is in $voskar_png (run $build/bin/voskar for the window)"
+if "$build/bin/voskar" --keys "" --png "$voskar_png" --c64-png "$voskar_c64_png"; then
+  echo "demo: VOSKAR's initial view is in $voskar_png, as the C64 shows it in $voskar_c64_png"
+  echo "demo: (run $build/bin/voskar for the window, $build/bin/voskar --help for the keys)"
 else
   echo "demo: voskar could not render its initial view"
 fi

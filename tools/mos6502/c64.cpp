@@ -104,6 +104,28 @@ void Chrout(Machine& machine) {
   ReturnFromTrap(machine.cpu);
 }
 
+// RDTIM, SETTIM, UDTIM and SCNKEY: the jiffy clock and the keyboard scan; A, X, Y and the
+// flags as the KERNAL leaves them.
+void ClockOrKeyboard(Machine& machine) {
+  Cpu& cpu = machine.cpu;
+  Memory& m = cpu.memory;
+  switch (cpu.pc) {
+    case kRdtim:
+      cpu.y = m[kJiffyClock];
+      cpu.x = m[kJiffyClock + 1];
+      cpu.a = m[kJiffyClock + 2];
+      break;
+    case kSettim:
+      m[kJiffyClock] = cpu.y;
+      m[kJiffyClock + 1] = cpu.x;
+      m[kJiffyClock + 2] = cpu.a;
+      break;
+    case kUdtim: CountJiffy(m); break;
+    default: ScanKeyboard(machine); break;
+  }
+  ReturnFromTrap(cpu);
+}
+
 // The processor port at $01 decides what the CPU sees at $A000 and $E000: the KERNAL needs
 // HIRAM (bit 1), BASIC needs HIRAM and LORAM (bit 0). With them banked out the addresses are
 // plain RAM, and whatever the program put there runs.
@@ -123,6 +145,10 @@ std::optional<C64Stop> RunTrap(Machine& machine, const C64Limits& limits) {
   switch (machine.cpu.pc) {
     case kGetin: return Getin(machine, limits);
     case kChrout: Chrout(machine); return std::nullopt;
+    case kRdtim:
+    case kSettim:
+    case kUdtim:
+    case kScnkey: ClockOrKeyboard(machine); return std::nullopt;
     case kIrqEntry: IrqEntry(machine); return std::nullopt;
     case kIrqService: IrqService(machine); return std::nullopt;
     case kIrqReturn:
@@ -246,6 +272,11 @@ void PrepareC64(Machine& machine) {
   SetWord(m, 0x0318, 0xFE47);       // NMI
   m[kKeyCount] = 0;
   m[kKeyBufferSize] = 10;
+  m[0x00C5] = m[0x00CB] = 64;  // no key down
+  m[0x028D] = 0;               // no SHIFT
+  m[0xDC00] = 0x7F;            // the keyboard's column 7 selected, where the STOP key is
+  m[0xDC02] = 0xFF;            // port A drives the columns
+  m[0xDC03] = 0x00;            // port B reads the rows
   m[kJiffyClock] = m[kJiffyClock + 1] = m[kJiffyClock + 2] = 0;
   ResetIo(machine.io, machine.cpu.cycles);
   machine.cpu.a = machine.cpu.x = machine.cpu.y = 0;

@@ -14,6 +14,10 @@ namespace mos6502 {
 /// KERNAL entry points that the harness emulates or watches.
 constexpr uint16_t kChrout = 0xFFD2;          ///< CHROUT: output the character in A
 constexpr uint16_t kGetin = 0xFFE4;           ///< GETIN: A = next key, 0 when none waits
+constexpr uint16_t kScnkey = 0xFF9F;          ///< SCNKEY: scan the keyboard (typed keys)
+constexpr uint16_t kSettim = 0xFFDB;          ///< SETTIM: jiffy clock := Y (high), X, A (low)
+constexpr uint16_t kRdtim = 0xFFDE;           ///< RDTIM: Y (high), X, A (low) := jiffy clock
+constexpr uint16_t kUdtim = 0xFFEA;           ///< UDTIM: count the jiffy clock on
 constexpr uint16_t kKernalTableStart = 0xFF81;  ///< first entry of the KERNAL jump table
 constexpr uint16_t kKernalTableEnd = 0xFFF5;    ///< one past the last entry (PLOT, $FFF0)
 /// Where the program lands when it returns from its SYS: BASIC's warm start ("READY.").
@@ -101,8 +105,8 @@ SysResult FindSysAddress(const Memory& memory, uint16_t basicStart = kBasicStart
 
 /// Sets up the state BASIC leaves before a SYS: a cleared light-blue-on-blue screen, the
 /// VIC and CIA defaults, the processor port ($01 = $37: BASIC, KERNAL and I/O banked in, which
-/// the traps need), the interrupt vectors of page 3, an empty keyboard buffer and a jiffy
-/// clock at 0, and registers zero; nothing else in memory changes. The chips are reset: no
+/// the traps need), the interrupt vectors of page 3, an empty keyboard buffer, no key down
+/// and a jiffy clock at 0, and registers zero; nothing else in memory changes. The chips are reset: no
 /// interrupt runs until the program or StartSystemInterrupt starts one.
 void PrepareC64(Machine& machine);
 
@@ -117,7 +121,8 @@ void StartAt(Machine& machine, uint16_t start);
 /// act only while $01 banks the ROM they stand for in (KERNAL: bit 1; BASIC: bits 0 and 1).
 /// GETIN returns the next key in A (0 when none is left), N and Z from A, C clear: the next
 /// scripted key, or with typed keys the first in the keyboard buffer. CHROUT appends A to
-/// the output log and clears C; each of the two costs the 6 cycles of its RTS. An interrupt
+/// the output log and clears C. RDTIM, SETTIM, UDTIM and SCNKEY read, set and count the
+/// jiffy clock and scan the keyboard as the service does. Each costs the 6 cycles of its RTS. An interrupt
 /// request is taken before the next instruction while I is clear; a jump to itself ends the
 /// run only when no interrupt could come.
 C64Stop RunC64(Machine& machine, const C64Limits& limits);

@@ -22,7 +22,8 @@ constexpr uint8_t kIrqEnable = 0x1A;
 constexpr uint8_t kFirstUnusedVic = 0x2F;  // $D02F-$D03F read $FF
 
 // CIA registers, by their offset in the 16-byte block that repeats through $DC00-$DCFF.
-constexpr uint8_t kPortB = 0x01;  // keyboard rows: no key is down
+constexpr uint8_t kPortA = 0x00;  // keyboard columns to read, a 0 bit selecting
+constexpr uint8_t kPortB = 0x01;  // keyboard rows of the selected columns, a 0 bit held down
 constexpr uint8_t kTimerALow = 0x04;
 constexpr uint8_t kTimerAHigh = 0x05;
 constexpr uint8_t kIcr = 0x0D;
@@ -86,9 +87,18 @@ void WriteVic(C64Io& io, Memory& memory, uint8_t reg, uint8_t value, uint64_t no
   if (reg != kRaster) memory[kVicBase + reg] = value;
 }
 
-uint8_t ReadCia(CiaTimer& t, const Memory& memory, uint8_t reg, uint64_t now) {
+uint8_t KeyboardRows(const std::array<uint8_t, 8>& keysDown, uint8_t columns) {
+  uint8_t rows = 0xFF;
+  for (int column = 0; column < 8; ++column) {
+    if ((columns & (1 << column)) == 0) rows = static_cast<uint8_t>(rows & ~keysDown[column]);
+  }
+  return rows;
+}
+
+uint8_t ReadCia(C64Io& io, const Memory& memory, uint8_t reg, uint64_t now) {
+  CiaTimer& t = io.cia;
   switch (reg) {
-    case kPortB: return 0xFF;
+    case kPortB: return KeyboardRows(io.keysDown, memory[kCiaBase + kPortA]);
     case kTimerALow: return static_cast<uint8_t>(TimerValue(t, now));
     case kTimerAHigh: return static_cast<uint8_t>(TimerValue(t, now) >> 8);
     case kIcr: {
@@ -144,7 +154,7 @@ void AdvanceIo(C64Io& io, uint64_t now) {
 
 uint8_t ReadIo(C64Io& io, Memory& memory, uint16_t address, uint64_t now) {
   AdvanceIo(io, now);
-  if (address >= kCiaBase && address < kCiaBase + 0x100) return ReadCia(io.cia, memory, address & 0x0F, now);
+  if (address >= kCiaBase && address < kCiaBase + 0x100) return ReadCia(io, memory, address & 0x0F, now);
   if (address < 0xD400) return ReadVic(io, memory, address & 0x3F, now);
   return memory[address];
 }

@@ -2,6 +2,7 @@
 // raster interrupt, and CIA 1's timer A with its interrupt.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "tools/mos6502/cpu.h"
@@ -43,6 +44,7 @@ struct CiaTimer {
 struct C64Io {
   VicRaster vic;
   CiaTimer cia;
+  std::array<uint8_t, 8> keysDown{};  ///< for each column of the keyboard, its rows held down
   uint64_t nextEvent = UINT64_MAX;   ///< the earlier of the two; nothing changes before it
 };
 

@@ -4,17 +4,24 @@
 // KERNAL's (a program's own handler in $0314 usually finishes with JMP $EA31 or JMP $EA81),
 // and do to RAM, the stack and the chips what the C64's do, as far as programs can see: the
 // registers saved and restored on the stack, the jiffy clock at $A0-$A2, the keyboard
-// buffer at $0277 with its count at $C6, CIA 1's interrupt acknowledged. The cursor blink
+// buffer at $0277 with its count at $C6, the key held in the keyboard matrix that $DC00 and
+// $DC01 show and its matrix code at $CB, CIA 1's interrupt acknowledged. The cursor blink
 // and the cassette motor, which programs running from SYS do not see, are left out.
 #include "tools/mos6502/c64_system.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "tools/mos6502/c64_keyboard.h"
 
 namespace mos6502 {
 namespace {
 
 constexpr uint16_t kIrqVector = 0x0314;
 constexpr uint16_t kBrkVector = 0x0316;
+constexpr uint16_t kCurrentKey = 0x00CB;  // matrix code of the key down, kNoKey for none
+constexpr uint16_t kLastKey = 0x00C5;     // the same at the scan before
+constexpr uint16_t kShiftFlags = 0x028D;  // bit 0: SHIFT
 constexpr uint32_t kJiffiesPerDay = 0x4F1A01;
 constexpr int kKeyBufferCapacity = 10;
 constexpr uint64_t kEntryCycles = 29;   // PHA TXA PHA TYA PHA TSX LDA $0104,X AND BEQ JMP ()
@@ -23,6 +30,8 @@ constexpr uint64_t kReturnCycles = 22;  // PLA TAY PLA TAX PLA RTI
 void Push(Cpu& cpu, uint8_t value) { cpu.memory[0x0100 | cpu.s--] = value; }
 uint8_t Pull(Cpu& cpu) { return cpu.memory[0x0100 | ++cpu.s]; }
 
+}  // namespace
+
 void CountJiffy(Memory& m) {
   uint32_t clock = static_cast<uint32_t>(m[kJiffyClock] << 16 | m[kJiffyClock + 1] << 8 | m[kJiffyClock + 2]) + 1;
   if (clock >= kJiffiesPerDay) clock = 0;
@@ -30,8 +39,6 @@ void CountJiffy(Memory& m) {
   m[kJiffyClock + 1] = static_cast<uint8_t>(clock >> 8);
   m[kJiffyClock + 2] = static_cast<uint8_t>(clock);
 }
-
-}  // namespace
 
 void TakeInterrupt(Machine& machine) {
   Cpu& cpu = machine.cpu;
@@ -77,18 +84,37 @@ void IrqReturn(Machine& machine) {
   cpu.cycles += kReturnCycles;
 }
 
+// Holds the key typing `petscii` down in the matrix (SHIFT too when it takes it), or lets
+// every key go; $CB, $C5 and the SHIFT flag follow as the KERNAL keeps them.
+void HoldKey(Machine& machine, std::optional<uint8_t> petscii) {
+  Memory& m = machine.cpu.memory;
+  machine.io.keysDown.fill(0);
+  m[kLastKey] = m[kCurrentKey];
+  m[kCurrentKey] = kNoKey;
+  m[kShiftFlags] = 0;
+  const std::optional<MatrixKey> key = petscii ? MatrixKeyOf(*petscii) : std::nullopt;
+  if (!key) return;
+  machine.io.keysDown[key->code / 8] |= static_cast<uint8_t>(1 << key->code % 8);
+  if (key->shift) machine.io.keysDown[kLeftShift / 8] |= static_cast<uint8_t>(1 << kLeftShift % 8);
+  m[kCurrentKey] = key->code;
+  m[kShiftFlags] = key->shift ? 1 : 0;
+}
+
 void ScanKeyboard(Machine& machine) {
   if (!machine.typedKeys) return;
   if (machine.keyHeld) {
     machine.keyHeld = false;
+    HoldKey(machine, std::nullopt);
     return;
   }
   Memory& m = machine.cpu.memory;
   const int room = std::min<int>(m[kKeyBufferSize], kKeyBufferCapacity) - m[kKeyCount];
   if (machine.nextKey >= machine.keys.size() || room <= 0) return;
-  m[kKeyBuffer + m[kKeyCount]] = machine.keys[machine.nextKey++];
+  const uint8_t key = machine.keys[machine.nextKey++];
+  m[kKeyBuffer + m[kKeyCount]] = key;
   ++m[kKeyCount];
   machine.keyHeld = true;
+  HoldKey(machine, key);
 }
 
 uint8_t TakeBufferedKey(Memory& memory) {

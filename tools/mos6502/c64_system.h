@@ -30,7 +30,12 @@ inline constexpr uint64_t kServiceCycles = 400;
 
 /// With typed keys, one scan: a key pressed at the last scan is released; otherwise the next
 /// scripted key, if any and if the buffer has room, is pressed and goes into the buffer.
+/// The key is held down in the keyboard matrix until the next scan, SHIFT with it when it
+/// takes it, and $CB holds its matrix code (64 for none), $C5 the code of the scan before.
 void ScanKeyboard(Machine& machine);
+
+/// Counts the jiffy clock at $A0-$A2 on by one, back to 0 at 24 hours ($4F1A01 jiffies).
+void CountJiffy(Memory& memory);
 
 /// Takes the first key from the keyboard buffer, 0 when it is empty.
 uint8_t TakeBufferedKey(Memory& memory);

@@ -1,9 +1,9 @@
-// The kit's own 8 x 8 character set, drawn here as pictures, four characters side by side.
+// The kit's own 8 x 8 character sets, drawn here as pictures, four characters side by side.
 //
 // The shapes are a design of the kit's own in the manner of the C64's upper case / graphics
 // set: two-pixel strokes so that letters stay readable on a television, the graphics at the
 // screen codes where C64 programs expect them (lines, corners, card suits, blocks, shades).
-// The table is checked when the program is compiled: eight rows of four eight-pixel glyphs
+// The tables are checked when the program is compiled: eight rows of four eight-pixel glyphs
 // per group, "#" and "." only.
 #include "tools/mos6502/charset.h"
 
@@ -310,8 +310,89 @@ constexpr std::string_view kArt[] = {
 };
 static_assert(std::size(kArt) == kGlyphs / kPerLine * 8);
 
-constexpr bool ArtIsWellFormed() {
-  for (std::string_view line : kArt) {
+// The lower case / upper case set: where it differs from the set above. Its screen codes
+// $01-$1A are these small letters, $41-$5A the capitals of the set above ($01-$1A there),
+// $5E, $5F and $7A these three; every other code looks as in the set above.
+constexpr std::string_view kLowerArt[] = {
+    // $01 a; $02 b; $03 c; $04 d
+    "........ ........ ........ ........",
+    "........ .##..... ........ .....##.",
+    "..####.. .##..... ..####.. .....##.",
+    ".....##. .#####.. .##..... ..#####.",
+    "..#####. .##..##. .##..... .##..##.",
+    ".##..##. .##..##. .##..... .##..##.",
+    "..#####. .#####.. ..####.. ..#####.",
+    "........ ........ ........ ........",
+    // $05 e; $06 f; $07 g; $08 h
+    "........ ........ ........ ........",
+    "........ ...###.. ........ .##.....",
+    "..####.. ..##.... ..#####. .##.....",
+    ".##..##. .#####.. .##..##. .#####..",
+    ".######. ..##.... .##..##. .##..##.",
+    ".##..... ..##.... ..#####. .##..##.",
+    "..####.. ..##.... .....##. .##..##.",
+    "........ ........ .#####.. ........",
+    // $09 i; $0A j; $0B k; $0C l
+    "........ ........ ........ ........",
+    "...##... .....##. .##..... ..###...",
+    "........ ........ .##..... ...##...",
+    "..###... .....##. .##.##.. ...##...",
+    "...##... .....##. .####... ...##...",
+    "...##... .....##. .##.##.. ...##...",
+    "..####.. .....##. .##..##. ..####..",
+    "........ ..####.. ........ ........",
+    // $0D m; $0E n; $0F o; $10 p
+    "........ ........ ........ ........",
+    "........ ........ ........ ........",
+    ".##..##. .#####.. ..####.. .#####..",
+    ".####### .##..##. .##..##. .##..##.",
+    ".####### .##..##. .##..##. .##..##.",
+    ".##.#.## .##..##. .##..##. .#####..",
+    ".##...## .##..##. ..####.. .##.....",
+    "........ ........ ........ .##.....",
+    // $11 q; $12 r; $13 s; $14 t
+    "........ ........ ........ ........",
+    "........ ........ ........ ..##....",
+    "..#####. .#####.. ..#####. .#####..",
+    ".##..##. .##..##. .##..... ..##....",
+    ".##..##. .##..... ..####.. ..##....",
+    "..#####. .##..... .....##. ..##....",
+    ".....##. .##..... .#####.. ...###..",
+    ".....##. ........ ........ ........",
+    // $15 u; $16 v; $17 w; $18 x
+    "........ ........ ........ ........",
+    "........ ........ ........ ........",
+    ".##..##. .##..##. .##...## .##..##.",
+    ".##..##. .##..##. .##.#.## ..####..",
+    ".##..##. .##..##. .####### ...##...",
+    ".##..##. ..####.. ..##.##. ..####..",
+    "..#####. ...##... ..##.##. .##..##.",
+    "........ ........ ........ ........",
+    // $19 y; $1A z; $5E stripes falling; $5F stripes rising
+    "........ ........ ##..##.. ..##..##",
+    "........ ........ .##..##. .##..##.",
+    ".##..##. .######. ..##..## ##..##..",
+    ".##..##. ....##.. #..##..# #..##..#",
+    ".##..##. ...##... ##..##.. ..##..##",
+    "..#####. ..##.... .##..##. .##..##.",
+    "....##.. .######. ..##..## ##..##..",
+    ".####... ........ #..##..# #..##..#",
+    // $7A check mark; (unused); (unused); (unused)
+    "........ ........ ........ ........",
+    "......## ........ ........ ........",
+    ".....##. ........ ........ ........",
+    "....##.. ........ ........ ........",
+    "##.##... ........ ........ ........",
+    ".###.... ........ ........ ........",
+    "..#..... ........ ........ ........",
+    "........ ........ ........ ........",
+};
+constexpr int kLowerGlyphs = std::size(kLowerArt) / 8 * kPerLine;
+static_assert(std::size(kLowerArt) % 8 == 0);
+
+template <size_t N>
+constexpr bool ArtIsWellFormed(const std::string_view (&art)[N]) {
+  for (std::string_view line : art) {
     if (line.size() != kLineLength) return false;
     for (size_t i = 0; i < line.size(); ++i) {
       const bool gap = i % 9 == 8;
@@ -320,13 +401,15 @@ constexpr bool ArtIsWellFormed() {
   }
   return true;
 }
-static_assert(ArtIsWellFormed(), "each line: four glyph rows of eight '#' or '.', one blank between");
+static_assert(ArtIsWellFormed(kArt), "each line: four glyph rows of eight '#' or '.', one blank between");
+static_assert(ArtIsWellFormed(kLowerArt), "each line: four glyph rows of eight '#' or '.', one blank between");
 
-constexpr std::array<uint8_t, kGlyphs * 8> Rows() {
-  std::array<uint8_t, kGlyphs * 8> rows{};
-  for (int code = 0; code < kGlyphs; ++code) {
+template <int Glyphs, size_t N>
+constexpr std::array<uint8_t, Glyphs * 8> Rows(const std::string_view (&art)[N]) {
+  std::array<uint8_t, Glyphs * 8> rows{};
+  for (int code = 0; code < Glyphs; ++code) {
     for (int row = 0; row < 8; ++row) {
-      const std::string_view line = kArt[code / kPerLine * 8 + row];
+      const std::string_view line = art[code / kPerLine * 8 + row];
       uint8_t bits = 0;
       for (int x = 0; x < 8; ++x) {
         if (line[(code % kPerLine) * 9 + x] == '#') bits |= static_cast<uint8_t>(0x80 >> x);
@@ -337,12 +420,29 @@ constexpr std::array<uint8_t, kGlyphs * 8> Rows() {
   return rows;
 }
 
-constexpr std::array<uint8_t, kGlyphs * 8> kRows = Rows();
+constexpr std::array<uint8_t, kGlyphs * 8> kRows = Rows<kGlyphs>(kArt);
+constexpr std::array<uint8_t, kLowerGlyphs * 8> kLowerRows = Rows<kLowerGlyphs>(kLowerArt);
+
+// The glyph of the lower case set's own table for `code` ($00-$7F), or -1.
+int LowerCaseGlyph(uint8_t code) {
+  if (code >= 0x01 && code <= 0x1A) return code - 0x01;
+  if (code == 0x5E || code == 0x5F) return 26 + code - 0x5E;
+  if (code == 0x7A) return 28;
+  return -1;
+}
+
+uint8_t LowerCaseRow(uint8_t code, int row) {
+  const int own = LowerCaseGlyph(code);
+  if (own >= 0) return kLowerRows[own * 8 + row];
+  const bool capital = code >= 0x41 && code <= 0x5A;
+  return kRows[(capital ? code - 0x40 : code) * 8 + row];
+}
 
 }  // namespace
 
-uint8_t CharacterRow(uint8_t code, int row) {
-  const uint8_t bits = kRows[(code & 0x7F) * 8 + (row & 7)];
+uint8_t CharacterRow(uint8_t code, int row, CharacterSet set) {
+  const auto base = static_cast<uint8_t>(code & 0x7F);
+  const uint8_t bits = set == CharacterSet::kLowerCase ? LowerCaseRow(base, row & 7) : kRows[base * 8 + (row & 7)];
   return code & 0x80 ? static_cast<uint8_t>(~bits) : bits;
 }
 

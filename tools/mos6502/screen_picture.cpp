@@ -15,21 +15,25 @@ constexpr int kTextHeight = kRows * 8;
 constexpr uint16_t kColourRam = 0xD800;
 constexpr uint8_t kScreenOn = 0x10;  // bit 4 of $D011
 
-// Where the VIC finds characters, and whether that is its view of the character ROM.
+// Where the VIC finds characters, and whether that is its view of the character ROM (and
+// then which of its two sets).
 struct CharacterSource {
   uint16_t base;
   bool rom;
+  CharacterSet set;
 };
 
 CharacterSource Characters(const Memory& memory) {
   const auto bankBase = static_cast<uint16_t>((3 - (memory[0xDD00] & 0x03)) * 0x4000);
   const auto offset = static_cast<uint16_t>(((memory[0xD018] >> 1) & 0x07) * 0x0800);
   const bool romBank = bankBase == 0x0000 || bankBase == 0x8000;
-  return {static_cast<uint16_t>(bankBase + offset), romBank && (offset == 0x1000 || offset == 0x1800)};
+  const bool rom = romBank && (offset == 0x1000 || offset == 0x1800);
+  const CharacterSet set = offset == 0x1800 ? CharacterSet::kLowerCase : CharacterSet::kUpperCase;
+  return {static_cast<uint16_t>(bankBase + offset), rom, set};
 }
 
 uint8_t GlyphRow(const Memory& memory, const CharacterSource& source, uint8_t code, int row) {
-  if (source.rom) return CharacterRow(code, row);
+  if (source.rom) return CharacterRow(code, row, source.set);
   return memory[static_cast<uint16_t>(source.base + code * 8 + row)];
 }
 

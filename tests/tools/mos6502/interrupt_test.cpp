@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/mos6502/c64.h"
+#include "tools/mos6502/c64_keyboard.h"
 
 namespace mos6502 {
 namespace {
@@ -260,6 +261,92 @@ TEST_F(InterruptTest, ScriptEndsWhenBufferAndScriptAreEmpty) {
   EXPECT_EQ(m->cpu.a, 'Y') << "the last key GETIN returned";
 }
 
+TEST_F(InterruptTest, TheKernalsClockRoutinesSetCountAndRead) {
+  // LDA #3 / LDX #2 / LDY #1 / JSR SETTIM / JSR UDTIM / LDA #0 / TAX / TAY / JSR RDTIM / RTS
+  Start({0xA9, 0x03, 0xA2, 0x02, 0xA0, 0x01, 0x20, 0xDB, 0xFF, 0x20, 0xEA, 0xFF,
+         0xA9, 0x00, 0xAA, 0xA8, 0x20, 0xDE, 0xFF, 0x60});
+  EXPECT_EQ(DescribeC64Stop(*m, Run(10'000)), "returned to BASIC");
+  EXPECT_EQ(m->cpu.y, 0x01);
+  EXPECT_EQ(m->cpu.x, 0x02);
+  EXPECT_EQ(m->cpu.a, 0x04);
+}
+
+TEST_F(InterruptTest, ScnkeyTypesAKeyWithInterruptsOff) {
+  Start({0x78, 0x20, 0x9F, 0xFF, 0x20, 0xE4, 0xFF, 0x60});  // SEI / JSR SCNKEY / JSR GETIN / RTS
+  StartSystemInterrupt(*m);
+  m->keys = {'Z'};
+  EXPECT_EQ(DescribeC64Stop(*m, Run(10'000)), "returned to BASIC");
+  EXPECT_EQ(m->cpu.a, 'Z');
+}
+
+// --- The keyboard matrix -------------------------------------------------------------
+
+struct MatrixCase {
+  uint8_t petscii;
+  int code;  // column * 8 + row; -1: no key types it
+  bool shift;
+};
+
+const MatrixCase kMatrixCases[] = {
+  {'A', 10, false}, {13, 1, false}, {' ', 60, false}, {'Q', 62, false}, {3, 63, false},
+  {145, 7, true},   // CRSR up: SHIFT and CRSR down
+  {157, 2, true},   // CRSR left
+  {'!', 56, true},  {'?', 55, true}, {'\\', 48, false}, {136, 3, false}, {140, 3, true},
+  {0xC1, -1, false},  // a shifted letter
+  {200, -1, false},
+};
+
+TEST(Keyboard, EachKeySitsAtItsPlaceInTheMatrix) {
+  for (const MatrixCase& c : kMatrixCases) {
+    const std::optional<MatrixKey> key = MatrixKeyOf(c.petscii);
+    EXPECT_EQ(key ? key->code : -1, c.code) << "PETSCII " << int{c.petscii};
+    if (key) {
+      EXPECT_EQ(key->shift, c.shift) << "PETSCII " << int{c.petscii};
+    }
+  }
+}
+
+// Selects one column, waits until a row of it reads 0, returns with $CB in A:
+//   $C000 LDA #column / STA $DC00 / $C005 LDA $DC01 / AND #row / BNE $C005 / LDA $CB / RTS
+std::vector<uint8_t> MatrixWait(uint8_t columnMask, uint8_t rowMask) {
+  return {0xA9, columnMask, 0x8D, 0x00, 0xDC, 0xAD, 0x01, 0xDC, 0x29, rowMask, 0xD0, 0xF9, 0xA5, 0xCB, 0x60};
+}
+
+TEST_F(InterruptTest, AProgramScanningTheMatrixSeesTheTypedKey) {
+  Start(MatrixWait(0xFD, 0x04));  // column 1, row 2: A
+  StartSystemInterrupt(*m);
+  m->keys = {'X', 'A'};
+  const C64Stop stop = Run(kCyclesPerFrame * 20);
+  EXPECT_EQ(DescribeC64Stop(*m, stop), "returned to BASIC");
+  EXPECT_EQ(m->cpu.a, 10) << "$CB: A's matrix code";
+  EXPECT_GT(m->cpu.cycles, 3 * (kJiffyLatch + 1u)) << "X at the first scan, let go, then A";
+  EXPECT_LT(m->cpu.cycles, 4 * (kJiffyLatch + 1u));
+}
+
+TEST_F(InterruptTest, AShiftedKeyHoldsShiftToo) {
+  Start(MatrixWait(0xFD, 0x80));  // column 1, row 7: the left SHIFT
+  StartSystemInterrupt(*m);
+  m->keys = {'!'};
+  EXPECT_EQ(DescribeC64Stop(*m, Run(kCyclesPerFrame * 20)), "returned to BASIC");
+  EXPECT_EQ(m->cpu.a, 56) << "$CB: the 1 key";
+  EXPECT_EQ(memory()[0x028D], 1) << "the SHIFT flag";
+  memory()[0xDC00] = 0x7F;  // column 7: the 1 key at row 0
+  EXPECT_EQ(ReadIo(m->io, memory(), 0xDC01, m->cpu.cycles), 0xFE);
+  memory()[0xDC00] = 0x00;  // every column
+  EXPECT_EQ(ReadIo(m->io, memory(), 0xDC01, m->cpu.cycles), 0x7E);
+}
+
+TEST_F(InterruptTest, TheKeyIsLetGoAtTheNextScan) {
+  Start({0xA5, 0xA2, 0xC9, 0x03, 0xD0, 0xFA, 0x60});  // until the third jiffy
+  StartSystemInterrupt(*m);
+  m->keys = {'A'};
+  EXPECT_EQ(DescribeC64Stop(*m, Run(kCyclesPerFrame * 20)), "returned to BASIC");
+  memory()[0xDC00] = 0x00;
+  EXPECT_EQ(ReadIo(m->io, memory(), 0xDC01, m->cpu.cycles), 0xFF);
+  EXPECT_EQ(memory()[0x00CB], kNoKey);
+  EXPECT_EQ(memory()[kKeyCount], 1) << "still waiting in the buffer";
+}
+
 // --- CIA 1's timer A and its interrupt register -----------------------------------------
 
 TEST(CiaTimer, CountsDownReloadsAndReportsTheUnderflowOnce) {
@@ -298,7 +385,7 @@ TEST(CiaTimer, OneShotStopsAfterItsUnderflow) {
 TEST(CiaTimer, PortBReadsNoKeyDown) {
   C64Io io;
   auto memory = std::make_unique<Memory>();
-  EXPECT_EQ(ReadIo(io, *memory, 0xDC01, 0), 0xFF);
+  EXPECT_EQ(ReadIo(io, *memory, 0xDC01, 0), 0xFF) << "every column selected, none held";
 }
 
 }  // namespace

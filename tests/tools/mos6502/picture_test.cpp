@@ -18,9 +18,9 @@
 namespace mos6502 {
 namespace {
 
-std::vector<uint8_t> Glyph(uint8_t code) {
+std::vector<uint8_t> Glyph(uint8_t code, CharacterSet set = CharacterSet::kUpperCase) {
   std::vector<uint8_t> rows;
-  for (int row = 0; row < 8; ++row) rows.push_back(CharacterRow(code, row));
+  for (int row = 0; row < 8; ++row) rows.push_back(CharacterRow(code, row, set));
   return rows;
 }
 
@@ -62,6 +62,27 @@ TEST(Charset, GraphicsAreDrawn) {
     if (code == 0x60) continue;
     EXPECT_GT(PixelsSet(static_cast<uint8_t>(code)), 0) << "screen code " << code;
     EXPECT_LT(PixelsSet(static_cast<uint8_t>(code)), 64) << "screen code " << code;
+  }
+}
+
+TEST(Charset, TheLowerCaseSetHasSmallLettersAndTheCapitalsAbove) {
+  std::set<std::vector<uint8_t>> small;
+  for (int code = 0; code < 0x100; ++code) {
+    const auto c = static_cast<uint8_t>(code);
+    const int base = code & 0x7F;
+    const std::vector<uint8_t> lower = Glyph(c, CharacterSet::kLowerCase);
+    if (base >= 0x01 && base <= 0x1A) {
+      EXPECT_NE(lower, Glyph(c)) << "screen code " << code << ": a small letter";
+      if (code < 0x80) {
+        EXPECT_TRUE(small.insert(lower).second) << "screen code " << code << " repeats";
+      }
+    } else if (base >= 0x41 && base <= 0x5A) {
+      EXPECT_EQ(lower, Glyph(static_cast<uint8_t>(code - 0x40))) << "screen code " << code << ": a capital";
+    } else if (base == 0x5E || base == 0x5F || base == 0x7A) {
+      EXPECT_NE(lower, Glyph(c)) << "screen code " << code << ": a graphic of its own";
+    } else {
+      EXPECT_EQ(lower, Glyph(c)) << "screen code " << code << ": shared with the upper case set";
+    }
   }
 }
 
@@ -116,6 +137,19 @@ TEST_F(PictureTest, ProgramsOwnCharactersInRamButNotWhereTheRomIsSeen) {
   p = DrawScreen(memory());
   for (int x = 0; x < 8; ++x) {
     EXPECT_EQ(CellPixel(p, 0, 0, x, 0) == c64::kWhite, (CharacterRow(0x01, 0) & (0x80 >> x)) != 0) << x;
+  }
+}
+
+TEST_F(PictureTest, D018PicksTheLowerCaseSet) {
+  memory()[0x0400] = 0x01;
+  memory()[0xD800] = c64::kWhite;
+  memory()[0xD018] = 0x17;  // characters at $1800: the ROM's lower case set
+  const ScreenPicture p = DrawScreen(memory());
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool set = (CharacterRow(0x01, y, CharacterSet::kLowerCase) & (0x80 >> x)) != 0;
+      EXPECT_EQ(CellPixel(p, 0, 0, x, y) == c64::kWhite, set) << x << ", " << y;
+    }
   }
 }
 

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "c64/colours.h"
 #include "designer_fixture.h"
+#include "voskar/screen/c64_screen.h"
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
 #include "voskar/designer/preview.h"
@@ -122,12 +124,47 @@ TEST_F(ProgramTest, KeysRunningOutKeepTheFrameThenShown) {
 TEST_F(ProgramTest, BadCommandLinesGetTheUsage) {
   const char* cases[] = {"--frob",       "--keys",         "--png",           "--dump --png x.png",
                          "--keys a --keys b", "--png a.png --png b.png", "dump", "--png ''",
-                         "--keys '\\q'"};
+                         "--classic --png x.png", "--classic --dump", "--help --dump", "--c64-png",
+                         "--c64-png a.png --c64-png b.png", "-h x", "--keys '\\q'"};
   for (const char* arguments : cases) {
     EXPECT_EQ(Run(arguments), 1) << arguments;
     EXPECT_NE(Err().find("usage: voskar"), std::string::npos) << arguments << ": " << Err();
   }
   EXPECT_NE(Err().find("bad key escape \"\\q\""), std::string::npos) << Err();
+}
+
+TEST_F(ProgramTest, HelpGivesTheUsageAndEveryKeyOnStdout) {
+  for (const char* arguments : {"--help", "-h"}) {
+    ASSERT_EQ(Run(arguments), 0) << arguments;
+    EXPECT_EQ(Err(), "") << arguments;
+    EXPECT_EQ(Out().rfind("usage: voskar", 0), 0u) << Out();
+    for (const char* key : {"--c64-png FILE", "--classic", "Esc          quit", "~            dump",
+                            "! @ # $ %    save view1.sav", "z / Z        EyeZLoc"}) {
+      EXPECT_NE(Out().find(key), std::string::npos) << arguments << " lacks " << key;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("table.dat")));
+}
+
+// The C64 picture of a scripted run: 600 x 400, each cell 15 x 16 pixels of one C64 colour.
+TEST_F(ProgramTest, C64PngWritesTheFinalCellsAsTheC64ShowsThem) {
+  ASSERT_EQ(Run("--keys 'rr' --png end.png --c64-png end64.png"), 0) << Err();
+  gfx::RgbImage picture;
+  std::string error;
+  ASSERT_TRUE(gfx::ReadRgbPng(Path("end64.png"), picture, error)) << error;
+  ASSERT_EQ(picture.width, 600);
+  ASSERT_EQ(picture.height, 400);
+  Load("end.png");
+  for (int16_t y = 0; y < 25; ++y) {
+    for (int16_t x = 0; x < 40; ++x) {
+      const uint32_t want = c64::kC64Palette[c64::VoskarToC64(voskar::C64GetPixel(x, y))];
+      for (int py = y * 16; py < y * 16 + 16; ++py) {
+        for (int px = x * 15; px < x * 15 + 15; ++px) {
+          ASSERT_EQ(picture.pixels[static_cast<size_t>(py) * 600 + px], want) << "cell " << x << "," << y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ProgramTest, UnwritableFrameIsReported) {

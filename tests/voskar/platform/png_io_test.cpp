@@ -1,6 +1,8 @@
 // PNG round trips of the screen and the messages for pictures that cannot be read.
 #include "voskar/platform/png_io.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,8 +21,10 @@ class PngTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGraphics();
+    // The process id keeps apart the runs of other build trees on the same machine.
     dir_ = std::filesystem::temp_directory_path() /
-           ("voskar-png-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("voskar-png-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
