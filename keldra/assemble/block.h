@@ -17,6 +17,7 @@ struct Block : Symbol {
   uint32_t bytes = 0;        ///< index of its first byte in blockBytes
   uint16_t size = 0;         ///< bytes assembled; the offset of the next one
   uint16_t imageOffset = 0;  ///< set by placement; address = loadAddress + this
+  const char* fileName = ""; ///< the file its text was read from; lives for the run
   SymbolTree localAliases;   ///< Alias records declared at its head
   SymbolTree labels;         ///< Label records
   SymbolTree fixups;         ///< Fixup records: references waiting for placement

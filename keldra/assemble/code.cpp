@@ -75,6 +75,7 @@ void ReadBlock(SourceState& state, uint16_t kind) {
   if (FindSymbol(BlockTable(), name.text.c_str()) == nullptr) return SkipUnlistedBlock(state, kind);
   Block& block = ListedBlock(name);
   block.kind = kind;
+  block.fileName = name.fileName;
   StartBlockBytes(block);
   TempLabelCounter() = 0;
   ReadHeadDeclarations(state, block);

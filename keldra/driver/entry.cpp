@@ -5,16 +5,13 @@
 #include <cstdlib>
 
 #include "keldra/assemble/aliases.h"
-#include "keldra/assemble/layout.h"
-#include "keldra/assemble/toplevel.h"
 #include "keldra/base/channels.h"
 #include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
-#include "keldra/base/file_lookup.h"
 #include "keldra/base/interrupt.h"
 #include "keldra/base/memory.h"
+#include "keldra/driver/assembly.h"
 #include "keldra/driver/texts.h"
-#include "keldra/lex/reader.h"
 #include "keldra/link/placement.h"
 #include "keldra/link/resolution.h"
 #include "keldra/output/listing.h"
@@ -24,12 +21,6 @@
 
 namespace keldra {
 namespace {
-
-void UpperCaseInPlace(char* text) {
-  for (; *text != '\0'; ++text) {
-    if (*text >= 'a' && *text <= 'z') *text = static_cast<char>(*text - 32);
-  }
-}
 
 [[noreturn]] void StopWithBanner() {
   PrintBanner();
@@ -69,28 +60,6 @@ void CheckFirstArgument(int argc, char** argv) {
   if (argc < 2 || EqualNoCase(argv[1], "/?")) StopWithBanner();
 }
 
-// The source as typed, upper case, else with ".ASM" after it; false when
-// neither can be opened.
-bool TryOpenSource(const char* argument, AssemblyContext& context) {
-  context.sourceName = argument;
-  if (CanOpenForReading(context.sourceName.c_str())) return true;
-  context.sourceName += ".ASM";
-  return CanOpenForReading(context.sourceName.c_str());
-}
-
-// A first word that starts with '/' and names no file is a switch where the
-// source should stand; one that names a file is an absolute path.
-void FindSource(char* argument, AssemblyContext& context) {
-  UpperCaseInPlace(argument);
-  if (TryOpenSource(argument, context)) return;
-  if (argument[0] == '/') {
-    Msg() << "Missing filename";
-  } else {
-    Msg() << "Unable to open \"" << argument << "\"";
-  }
-  ErrorEnd();
-}
-
 void PrintProgressLine(const AssemblyContext& context) {
   if (context.quiet) {
     Write(Channel::Console, "KELDRA: ");
@@ -101,18 +70,6 @@ void PrintProgressLine(const AssemblyContext& context) {
   Write(Channel::Console, context.sourceName.c_str());
   Write(Channel::Console, "...");
   Flush(Channel::Console);
-}
-
-// The reading phases on the main reader; returns the input line count.
-uint32_t ReadSource(const AssemblyContext& context) {
-  SourceState state;
-  PushSourceFile(state, context.sourceName);
-  ReadLayoutSection(state);
-  ReadVarsSection(state);
-  ReadTopLevel(state);
-  uint32_t inputLines = static_cast<uint32_t>(state.totalLines);
-  CloseAll(state);
-  return inputLines;
 }
 
 // The outputs in the order they appear, each with the switches that ask for

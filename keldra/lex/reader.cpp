@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
@@ -153,6 +154,13 @@ int SkipComments(SourceState& state, bool* lineEnded = nullptr) {
 
 SourceState::~SourceState() { CloseAll(*this); }
 
+std::vector<std::string>& OpenedNames() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+const std::vector<std::string>& FilesRead() { return OpenedNames(); }
+
 void PushSourceFile(SourceState& state, const AsmString& name) {
   SourceFile* file = new SourceFile;
   file->name = name;
@@ -162,6 +170,7 @@ void PushSourceFile(SourceState& state, const AsmString& name) {
     ErrorEnd();
   }
   file->tokenName = KeepName(file->name.c_str());
+  OpenedNames().emplace_back(file->name.c_str());
   // The character read ahead (the line feed that ends an "@" line) belongs
   // to the including file: left pending it would be pushed back into the
   // library, and a library ending in a word without a line feed would run

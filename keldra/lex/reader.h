@@ -3,7 +3,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "keldra/base/asm_string.h"
 #include "keldra/lex/source_file.h"
@@ -48,6 +50,10 @@ inline constexpr int kEndOfInput = -1;
 /// Opens a file (name upper-cased) and makes it the current one, at line 1.
 /// A file that can't be opened ends the run with "Unable to open \"NAME\"".
 void PushSourceFile(SourceState& state, const AsmString& name);
+
+/// The names of every file any reader of the run has opened, as opened (upper
+/// case), in the order of opening; a file opened twice is there twice.
+const std::vector<std::string>& FilesRead();
 
 /// The next character, comments removed.
 int ReadChar(SourceState& state);

@@ -1,8 +1,17 @@
 # Whole runs: writes that fail, the program file replaced whole (an interrupt in
-# its middle sent by strace), and the source and libraries named by paths.
+# its middle sent by strace), the source and libraries named by paths, and
+# keldra-labels.
 keldra_unit_test(keldra_driver_test keldra_driver
   ${CMAKE_CURRENT_LIST_DIR}/write_failure_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_file_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/source_path_test.cpp)
-target_compile_definitions(keldra_driver_test PRIVATE KELDRA_BINARY="$<TARGET_FILE:keldra>")
-add_dependencies(keldra_driver_test keldra)
+  ${CMAKE_CURRENT_LIST_DIR}/source_path_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/labels_test.cpp)
+target_compile_definitions(keldra_driver_test PRIVATE
+  KELDRA_BINARY="$<TARGET_FILE:keldra>"
+  KELDRA_LABELS_BINARY="$<TARGET_FILE:keldra-labels>"
+  BIN_DIR="$<TARGET_FILE_DIR:keldra>"
+  EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
+add_dependencies(keldra_driver_test keldra keldra-labels)
+if(TARGET voskar)
+  add_dependencies(keldra_driver_test voskar)  # the maze example's tables
+endif()
