@@ -7,7 +7,9 @@
 #   ctrl-c   Ctrl-C (SIGINT, which wine hands to the console's control handler) ends a run
 #            with status 0 after what the channels held and "[CTRL-C Pressed]", in CR LF lines,
 #            while a program file is being replaced: the old one stays, the new one goes
-# Usage: keldra-checks.sh paths|ctrl-c WINE-BUILD LINUX-BUILD SCRATCH
+#   labels   keldra-labels.exe --map on the raster example: RASTER.LBL the same bytes as the
+#            Linux program's, the map on standard output the same after its CR LF line ends
+# Usage: keldra-checks.sh paths|ctrl-c|labels WINE-BUILD LINUX-BUILD SCRATCH
 set -u
 check=$1 win=$2 linux=$3 scratch=$4
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -53,6 +55,19 @@ case "$check" in
     [ "$(cat "$scratch/folder/GAME.PRG")" = "old program" ] || fail "GAME.PRG is no longer the old one"
     [ "$(ls -A "$scratch/folder")" = GAME.PRG ] || fail "left beside GAME.PRG: $(ls -A "$scratch/folder")"
     echo "keldra ctrl-c: status 0, the channels' text and [CTRL-C Pressed] in CR LF lines, the old program file kept"
+    ;;
+  labels)
+    for side in linux windows; do
+      mkdir -p "$scratch/$side"
+      cp "$root/examples/raster/RASTER.ASM" "$root/examples/raster/EFFECTS.LIB" "$scratch/$side/"
+    done
+    (cd "$scratch/linux" && "$linux/bin/keldra-labels" --map raster >map.txt 2>/dev/null) ||
+      fail "the Linux keldra-labels failed"
+    (cd "$scratch/windows" && "$root/tools/windows/wine-run" "$win/bin/keldra-labels.exe" --map raster >map.txt 2>/dev/null) ||
+      fail "keldra-labels.exe failed"
+    cmp -s "$scratch/windows/RASTER.LBL" "$scratch/linux/RASTER.LBL" || fail "RASTER.LBL differs from the Linux one"
+    cmp -s "$scratch/windows/map.txt" "$scratch/linux/map.txt" || fail "the map differs: $(diff "$scratch/linux/map.txt" "$scratch/windows/map.txt" | head -5)"
+    echo "keldra labels: RASTER.LBL and the map equal the Linux program's"
     ;;
   *) fail "unknown check" ;;
 esac

@@ -9,7 +9,7 @@ root=$PWD
 win=$(realpath "${1:-build-win}")
 linux=$(realpath "${2:-build}")
 # The programs the Windows build must hold; each one missing is a fault.
-programs=(keldra c64run voskar)
+programs=(keldra keldra-labels c64run voskar)
 
 export WINEPREFIX=$win/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 command -v wine >/dev/null || { echo "test-windows: wine is not installed (tools/install-deps.sh installs it)"; exit 1; }
@@ -48,7 +48,7 @@ if [ -x "$wrappers/keldra" ]; then
   section "KELDRA golden runs"
   tools/windows/keldra-golden.sh "$wrappers/keldra"
   verdict "KELDRA golden runs" $?
-  for check in paths ctrl-c; do
+  for check in paths ctrl-c labels; do
     section "KELDRA $check"
     tools/windows/keldra-checks.sh $check "$win" "$linux" "$win/checks/keldra-$check"
     verdict "KELDRA $check" $?
