@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# KELDRA's Windows behaviour beyond the golden runs, under wine:
+#   paths    a source named with a drive letter and '\' (Z:\...\game, wine's Z: being /), in
+#            lower case without .ASM: found, and its program file written beside it, equal to
+#            the Linux program's; then a relative 'sub\game' from the folder above, whose
+#            program file takes the place of an older one, leaving no file of its own behind
+#   ctrl-c   Ctrl-C (SIGINT, which wine hands to the console's control handler) ends a run
+#            with status 0 after what the channels held and "[CTRL-C Pressed]", in CR LF lines,
+#            while a program file is being replaced: the old one stays, the new one goes
+# Usage: keldra-checks.sh paths|ctrl-c WINE-BUILD LINUX-BUILD SCRATCH
+set -u
+check=$1 win=$2 linux=$3 scratch=$4
+root=$(cd "$(dirname "$0")/../.." && pwd)
+rm -rf "$scratch" && mkdir -p "$scratch"
+fail() { echo "FAIL keldra $check: $*"; exit 1; }
+
+case "$check" in
+  paths)
+    mkdir -p "$scratch/linux" "$scratch/top/sub"
+    cp "$root/examples/raster/RASTER.ASM" "$root/examples/raster/EFFECTS.LIB" "$scratch/linux/"
+    (cd "$scratch/linux" && "$linux/bin/keldra" raster /Q >/dev/null 2>&1) || fail "the Linux keldra failed"
+    cp "$root/examples/raster/RASTER.ASM" "$scratch/top/sub/raster.asm"
+    cp "$root/examples/raster/EFFECTS.LIB" "$scratch/top/sub/effects.lib"
+    windows_name="Z:$(echo "$scratch/top/sub/raster" | tr / '\\')"
+    # Libraries are looked up from the current folder: the run starts in sub.
+    (cd "$scratch/top/sub" && wine "$win/bin/keldra.exe" "$windows_name" /Q >"$scratch/out.txt" 2>&1) ||
+      fail "keldra.exe $windows_name failed: $(cat "$scratch/out.txt")"
+    prg=$(cd "$scratch/top/sub" && ls | grep -i '^raster\.prg$')
+    [ -n "$prg" ] || fail "no program file beside the source"
+    cmp -s "$scratch/top/sub/$prg" "$scratch/linux/RASTER.PRG" || fail "$prg differs from the Linux program's"
+    echo "an older program" >"$scratch/top/sub/$prg"
+    cp "$scratch/top/sub/effects.lib" "$scratch/top/"
+    (cd "$scratch/top" && wine "$win/bin/keldra.exe" 'sub\raster' /Q >"$scratch/out.txt" 2>&1) ||
+      fail "keldra.exe sub\\raster failed: $(cat "$scratch/out.txt")"
+    prg=$(cd "$scratch/top/sub" && ls | grep -i '^raster\.prg$')
+    [ -n "$prg" ] && cmp -s "$scratch/top/sub/$prg" "$scratch/linux/RASTER.PRG" ||
+      fail "sub\\raster did not give the Linux program file beside its source"
+    [ "$(ls -A "$scratch/top/sub" | wc -l)" = 3 ] || fail "files left beside the program file: $(ls -A "$scratch/top/sub")"
+    echo "keldra paths: $windows_name and sub\\raster give the Linux program file"
+    ;;
+  ctrl-c)
+    mkdir "$scratch/folder"
+    echo "old program" >"$scratch/folder/GAME.PRG"
+    (cd "$scratch/folder" && exec wine "$win/bin/keldra-ctrl-c-probe.exe" GAME.PRG >"$scratch/out" 2>"$scratch/console") &
+    pid=$!
+    sleep 2
+    kill -INT "$pid"
+    wait "$pid"
+    status=$?
+    [ "$status" = 0 ] || fail "status $status, not 0"
+    printf 'held\r\n[CTRL-C Pressed]\r\n' >"$scratch/expected"
+    cmp -s "$scratch/console" "$scratch/expected" || fail "the console got: $(od -c "$scratch/console")"
+    [ "$(cat "$scratch/folder/GAME.PRG")" = "old program" ] || fail "GAME.PRG is no longer the old one"
+    [ "$(ls -A "$scratch/folder")" = GAME.PRG ] || fail "left beside GAME.PRG: $(ls -A "$scratch/folder")"
+    echo "keldra ctrl-c: status 0, the channels' text and [CTRL-C Pressed] in CR LF lines, the old program file kept"
+    ;;
+  *) fail "unknown check" ;;
+esac
