@@ -24,10 +24,14 @@ same_text_crlf() {
 
 case "$check" in
   dump)
-    (cd "$scratch" && $voskar --dump >stdout.txt) || fail "voskar.exe --dump failed"
-    same_text_crlf "$scratch/table.dat" "$golden/table.dat"
-    cmp -s "$scratch/stdout.txt" "$golden/dump_stdout.txt" || fail "the report differs from $golden/dump_stdout.txt"
-    echo "voskar dump: table.dat and the report equal the golden ones after their line ends"
+    # Twice: the second table.dat takes the place of the first.
+    for run in first second; do
+      (cd "$scratch" && $voskar --dump >stdout.txt) || fail "voskar.exe --dump failed ($run run)"
+      same_text_crlf "$scratch/table.dat" "$golden/table.dat"
+      cmp -s "$scratch/stdout.txt" "$golden/dump_stdout.txt" || fail "the report differs from $golden/dump_stdout.txt"
+    done
+    [ "$(ls -A "$scratch" | tr '\n' ' ')" = "stdout.txt table.dat " ] || fail "left behind: $(ls -A "$scratch")"
+    echo "voskar dump: table.dat, twice over, and the report equal the golden ones after their line ends"
     ;;
   frames)
     frames=$root/docs/frames
