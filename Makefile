@@ -87,7 +87,7 @@ uninstall: $(BUILD)/CMakeCache.txt
 $(WIN_BUILD)/CMakeCache.txt:
 	@command -v $(WIN_CXX) >/dev/null || { echo "make windows: $(WIN_CXX) not found (tools/install-deps.sh installs g++-mingw-w64-x86-64-posix)"; exit 1; }
 	cmake -S . -B $(WIN_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	  -DKIT_TESTS=OFF -DKIT_BENCH=OFF $(CMAKE_ARGS)
+	  -DKIT_TESTS=OFF -DKIT_BENCH=OFF -DKIT_WERROR=ON $(CMAKE_ARGS)
 
 windows: $(WIN_BUILD)/CMakeCache.txt
 	cmake --build $(WIN_BUILD) -j $(JOBS)

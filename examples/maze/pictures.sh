@@ -3,7 +3,8 @@
 # maps/corridors.map, run in c64run with scripted keys, their screens written with --png.
 # Usage: pictures.sh BIN_DIR WORK_DIR [--check]
 #   (BIN_DIR holds keldra, voskar and c64run; --check compares instead of writing, status 1
-#   when a picture differs)
+#   when a picture differs: pixel for pixel, with ImageMagick's compare, since the same
+#   picture may be encoded in more than one way)
 set -euo pipefail
 bin=$(realpath "$1")
 work=$(realpath -m "$2")
@@ -28,7 +29,8 @@ status=0
 for picture in "$work"/new/*.png; do
   name=$(basename "$picture")
   if [ "$check" = --check ]; then
-    cmp -s "$picture" "$here/pictures/$name" || { echo "pictures: $name differs from $here/pictures/$name"; status=1; }
+    differ=$(compare -metric AE "$picture" "$here/pictures/$name" null: 2>&1) || true
+    [ "$differ" = 0 ] || { echo "pictures: $name differs from $here/pictures/$name ($differ)"; status=1; }
   else
     cp "$picture" "$here/pictures/$name"
   fi

@@ -9,7 +9,7 @@ root=$PWD
 win=$(realpath "${1:-build-win}")
 linux=$(realpath "${2:-build}")
 # The programs the Windows build must hold; each one missing is a fault.
-programs=(c64run)
+programs=(keldra keldra-labels c64run voskar)
 
 export WINEPREFIX=$win/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 command -v wine >/dev/null || { echo "test-windows: wine is not installed (tools/install-deps.sh installs it)"; exit 1; }
@@ -36,6 +36,7 @@ section "a fresh wine prefix in $WINEPREFIX"
 rm -rf "$WINEPREFIX"
 wineboot -i >/dev/null 2>&1
 verdict "wine prefix" $?
+wineserver -w
 
 if [ -x "$wrappers/c64run" ]; then
   section "c64run golden runs"
@@ -47,6 +48,31 @@ if [ -x "$wrappers/keldra" ]; then
   section "KELDRA golden runs"
   tools/windows/keldra-golden.sh "$wrappers/keldra"
   verdict "KELDRA golden runs" $?
+  for check in paths ctrl-c labels; do
+    section "KELDRA $check"
+    tools/windows/keldra-checks.sh $check "$win" "$linux" "$win/checks/keldra-$check"
+    verdict "KELDRA $check" $?
+  done
+fi
+
+if [ -x "$wrappers/voskar" ]; then
+  for check in dump frames; do
+    section "VOSKAR $check"
+    tools/windows/voskar-checks.sh $check "$wrappers/voskar" "$linux" "$win/checks/voskar-$check"
+    verdict "VOSKAR $check" $?
+  done
+  section "VOSKAR's window under Xvfb"
+  if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null; then
+    # The wine session of the runs without a display must be over, or the window would join
+    # its desktop, which has no screen.
+    wineserver -w
+    tools/windows/voskar-checks.sh window "$wrappers/voskar" "$linux" "$win/checks/voskar-window"
+    verdict "VOSKAR window" $?
+    wineserver -w
+  else
+    echo "test-windows: xvfb-run, xdotool or import missing (tools/install-deps.sh installs them)"
+    failed+=("VOSKAR window: its tools")
+  fi
 fi
 
 wineserver -k 2>/dev/null

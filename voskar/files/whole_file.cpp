@@ -4,9 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "files/rename_over.h"
 
 namespace voskar {
 
@@ -17,16 +15,10 @@ std::string Reason(int error) {
   return error != 0 ? std::strerror(error) : "the file could not be written completely";
 }
 
-// Puts the new file in the old one's place. POSIX rename replaces an existing file in one
-// step; Windows' rename refuses to, so there the move is asked to replace it.
+// Puts the new file in the old one's place in one step (files::RenameOver: Windows' rename
+// would refuse an existing file).
 bool ReplaceWith(const std::string& partPath, const std::string& path) {
-#ifdef _WIN32
-  if (MoveFileExA(partPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
-  errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
-  return false;
-#else
-  return std::rename(partPath.c_str(), path.c_str()) == 0;
-#endif
+  return files::RenameOver(partPath.c_str(), path.c_str());
 }
 
 }  // namespace

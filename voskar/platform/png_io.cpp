@@ -1,8 +1,12 @@
-// PNG writing and reading through libpng's simplified interface (no setjmp in our code).
+// PNG files of the screen through the kit's PNG codec (png/png_codec.h). The files are read and
+// written here, in binary, so that every failure names its path.
 #include "voskar/platform/png_io.h"
 
-#include <png.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
+#include "png/png_codec.h"
 #include "voskar/platform/framebuffer.h"
 #include "voskar/platform/palette.h"
 
@@ -11,40 +15,50 @@ namespace {
 
 constexpr uint64_t kMostPixelsRead = 64u << 20;  // refuses absurd sizes before allocating
 
-std::vector<uint8_t> PaletteBytes() {
-  std::vector<uint8_t> bytes;
-  for (uint32_t rgb : kEgaPalette) {
-    bytes.insert(bytes.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
+std::string SystemError(const std::string& path) { return path + ": " + std::strerror(errno); }
+
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    error = SystemError(path);
+    return false;
   }
-  return bytes;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) error = SystemError(path);
+  return written && closed;
 }
 
-png_image NewImage(int width, int height, uint32_t format) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = format;
-  return image;
+bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    error = SystemError(path);
+    return false;
+  }
+  bytes.clear();
+  uint8_t chunk[1 << 16];
+  for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) error = SystemError(path);
+  return !failed;
 }
 
-bool Finish(png_image& image, int ok, const std::string& path, std::string& error) {
-  if (!ok) error = path + ": " + image.message;
-  png_image_free(&image);
-  return ok != 0;
+bool WriteEncoded(const std::string& path, bool encoded, const std::vector<uint8_t>& bytes, std::string& error) {
+  if (!encoded) {
+    error = path + ": the picture is too large to encode";
+    return false;
+  }
+  return WriteBytes(path, bytes, error);
 }
 
 }  // namespace
 
 bool WriteIndexedPng(const std::string& path, const uint8_t* indexes, int width, int height,
                      std::string& error) {
-  png_image image = NewImage(width, height, PNG_FORMAT_RGB_COLORMAP);
-  image.colormap_entries = kColorCount;
-  std::vector<uint8_t> masked(indexes, indexes + static_cast<size_t>(width) * height);
-  for (uint8_t& index : masked) index &= 15;
-  const std::vector<uint8_t> palette = PaletteBytes();
-  const int ok = png_image_write_to_file(&image, path.c_str(), 0, masked.data(), width, palette.data());
-  return Finish(image, ok, path, error);
+  std::vector<uint8_t> bytes;
+  const bool encoded = png::EncodePalettePng(indexes, width, height, kEgaPalette, bytes);
+  return WriteEncoded(path, encoded, bytes, error);
 }
 
 bool WriteScreenPng(const std::string& path, std::string& error) {
@@ -53,33 +67,21 @@ bool WriteScreenPng(const std::string& path, std::string& error) {
 
 bool WriteRgbPng(const std::string& path, const RgbImage& image, std::string& error) {
   std::vector<uint8_t> bytes;
-  bytes.reserve(image.pixels.size() * 3);
-  for (uint32_t rgb : image.pixels) {
-    bytes.insert(bytes.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
-  }
-  png_image png = NewImage(image.width, image.height, PNG_FORMAT_RGB);
-  const int ok = png_image_write_to_file(&png, path.c_str(), 0, bytes.data(), 0, nullptr);
-  return Finish(png, ok, path, error);
+  const bool encoded = png::EncodeRgbPng({image.width, image.height, image.pixels}, bytes);
+  return WriteEncoded(path, encoded, bytes, error);
 }
 
 bool ReadRgbPng(const std::string& path, RgbImage& image, std::string& error) {
-  png_image png = NewImage(0, 0, 0);
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return Finish(png, 0, path, error);
-  if (uint64_t{png.width} * png.height > kMostPixelsRead) {
-    png_image_free(&png);
-    error = path + ": picture too large";
+  std::vector<uint8_t> bytes;
+  if (!ReadBytes(path, bytes, error)) return false;
+  png::RgbPixels picture;
+  if (!png::DecodePng(bytes, kMostPixelsRead, picture, error)) {
+    error = path + ": " + error;
     return false;
   }
-  png.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(png));
-  const png_color black{0, 0, 0};
-  if (!png_image_finish_read(&png, &black, bytes.data(), 0, nullptr)) return Finish(png, 0, path, error);
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
-  image.pixels.resize(bytes.size() / 3);
-  for (size_t i = 0; i < image.pixels.size(); ++i) {
-    image.pixels[i] = uint32_t{bytes[3 * i]} << 16 | uint32_t{bytes[3 * i + 1]} << 8 | bytes[3 * i + 2];
-  }
+  image.width = picture.width;
+  image.height = picture.height;
+  image.pixels = std::move(picture.pixels);
   return true;
 }
 

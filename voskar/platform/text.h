@@ -34,8 +34,13 @@ void PutChar(char c);
 /// Prints every character of `text` as PutChar does.
 void PutText(std::string_view text);
 
-/// Formats as printf does and prints the result.
+/// Formats as printf does and prints the result. A Windows build formats with mingw-w64's
+/// C99 printf (it knows long double), whose checks are the GNU ones, not the system's.
+#ifdef __MINGW32__
+void PrintF(const char* format, ...) __attribute__((format(gnu_printf, 1, 2)));
+#else
 void PrintF(const char* format, ...) __attribute__((format(printf, 1, 2)));
+#endif
 
 /// The character whose glyph the cell at `column`, `row` (1-based) shows exactly, as PutChar
 /// paints it; 127 for a cell that shows anything else (a blank black cell reads as a space).

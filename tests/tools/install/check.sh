@@ -16,13 +16,19 @@ dest=$scratch/dest
 kit_make install DESTDIR="$dest" PREFIX=/opt/kit
 expected=(bin/keldra bin/voskar bin/c64run
           share/doc/c64kit/README.md share/doc/c64kit/keldra.md share/doc/c64kit/voskar.md
-          share/doc/c64kit/frames/initial.png
+          share/doc/c64kit/frames/initial.png share/doc/c64kit/window.png
           share/keldra/editors/problem-matcher.json
           share/keldra/editors/vscode/package.json share/keldra/editors/vscode/syntaxes/keldra.tmLanguage.json
           share/keldra/editors/vim/syntax/keldra.vim share/keldra/editors/vim/ftdetect/keldra.vim)
 [ -x "$build/bin/keldra-labels" ] && expected+=(bin/keldra-labels)
 for f in "${expected[@]}"; do
   [ -f "$dest/opt/kit/$f" ] || fail "install: no $f under PREFIX"
+done
+# Every picture the installed manuals show stands where their links lead.
+for manual in "$dest"/opt/kit/share/doc/c64kit/*.md; do
+  for picture in $(grep -o '](\([^)]*\.png\))' "$manual" | sed 's/^](//; s/)$//'); do
+    [ -f "$(dirname "$manual")/$picture" ] || fail "install: $(basename "$manual") shows $picture, which is not installed"
+  done
 done
 for p in keldra voskar c64run keldra-labels; do
   [ -e "$dest/opt/kit/bin/$p" ] && { [ -x "$dest/opt/kit/bin/$p" ] || fail "install: bin/$p is not executable"; }

@@ -77,6 +77,21 @@ TEST_F(PngTest, RgbPictureSurvivesARoundTrip) {
   EXPECT_EQ(back.pixels, image.pixels);
 }
 
+// Two pixels share a byte of the palette picture: an odd width leaves the last byte of each row
+// half used, and the next row must still start on a byte of its own.
+TEST_F(PngTest, PalettePictureOfOddWidthKeepsEveryPixel) {
+  const uint8_t indexes[] = {kBlue, kWhite, kRed, kLightGreen, kBlack, kYellow | 0x10};
+  std::string error;
+  ASSERT_TRUE(WriteIndexedPng(Path("odd.png"), indexes, 3, 2, error)) << error;
+  RgbImage back;
+  ASSERT_TRUE(ReadRgbPng(Path("odd.png"), back, error)) << error;
+  ASSERT_EQ(back.width, 3);
+  ASSERT_EQ(back.height, 2);
+  std::vector<uint32_t> expected;
+  for (uint8_t index : indexes) expected.push_back(kEgaPalette[index & 15]);
+  EXPECT_EQ(back.pixels, expected);
+}
+
 TEST_F(PngTest, UnreadablePicturesAreReportedWithTheirPath) {
   std::string error;
   std::vector<uint8_t> frame;

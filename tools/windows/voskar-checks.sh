@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# VOSKAR's checks for its Windows program, against what the Linux build gives:
+#   dump    `voskar.exe --dump`: table.dat with CR LF line ends, equal to the golden table
+#           after them, and the report on standard output
+#   frames  every frame of docs/frames/frames.txt rendered by `voskar.exe --keys --png`,
+#           equal pixel for pixel to the committed PNG
+#   window  voskar.exe's own window under Xvfb, typed at as a person would: each key's frame
+#           and C64 panel shown exactly, view1.sav and table.dat left behind, closing the
+#           window ends it; then the --classic window, the designer's screen alone
+# Usage: voskar-checks.sh dump|frames|window VOSKAR-COMMAND LINUX-BUILD SCRATCH
+set -u
+check=$1 voskar=$2 linux=$3 scratch=$4
+root=$(cd "$(dirname "$0")/../.." && pwd)
+golden=$root/tests/voskar/golden
+rm -rf "$scratch" && mkdir -p "$scratch"
+
+fail() { echo "FAIL voskar $check: $*"; exit 1; }
+
+# The file has CR LF line ends throughout and, with LF ones, equals the expected file.
+same_text_crlf() {
+  perl -ne 'exit 1 unless /\r\n\z/' "$1" || fail "$1 has a line without CR LF"
+  cmp -s <(perl -pe 's/\r\n\z/\n/' "$1") "$2" || fail "$1 differs from $2 after its line ends"
+}
+
+case "$check" in
+  dump)
+    # Twice: the second table.dat takes the place of the first.
+    for run in first second; do
+      (cd "$scratch" && $voskar --dump >stdout.txt) || fail "voskar.exe --dump failed ($run run)"
+      same_text_crlf "$scratch/table.dat" "$golden/table.dat"
+      cmp -s "$scratch/stdout.txt" "$golden/dump_stdout.txt" || fail "the report differs from $golden/dump_stdout.txt"
+    done
+    [ "$(ls -A "$scratch" | tr '\n' ' ')" = "stdout.txt table.dat " ] || fail "left behind: $(ls -A "$scratch")"
+    echo "voskar dump: table.dat, twice over, and the report equal the golden ones after their line ends"
+    ;;
+  frames)
+    frames=$root/docs/frames
+    count=0
+    while read -r name keys; do
+      case "$name" in "" | "#"*) continue ;; esac
+      mkdir -p "$scratch/${name%.png}"
+      picture=--png  # NAME.c64.png: the same view as the C64 shows it
+      case "$name" in *.c64.png) picture=--c64-png ;; esac
+      args=("$picture" "$scratch/$name")
+      [ -n "$keys" ] && args=(--keys "$keys" "${args[@]}")
+      (cd "$scratch/${name%.png}" && $voskar "${args[@]}" >/dev/null) || fail "$name: voskar.exe failed"
+      differ=$(compare -metric AE "$frames/$name" "$scratch/$name" null: 2>&1)
+      [ "$differ" = 0 ] || fail "$name: $differ pixels differ from $frames/$name"
+      count=$((count + 1))
+    done <"$frames/frames.txt"
+    echo "voskar frames: all $count equal the manual's"
+    ;;
+  window)
+    f=$scratch/frames
+    mkdir -p "$f" "$scratch/window" "$scratch/classic"
+    # frame KEYS NAME [NOTE]: what the Linux voskar's scripted run of KEYS ends on: the frame,
+    # the C64 panel's picture, and the panel's note after the last key.
+    frame() {
+      (cd "$f" && "$linux/bin/voskar" --keys "$1" --png "$f/$2.png" --c64-png "$f/$2.c64.png" >/dev/null) ||
+        fail "the Linux voskar could not render \"$1\""
+      [ $# -lt 3 ] || printf '%s' "$3" >"$f/$2.note"
+    }
+    frame '' start
+    frame 'r' turned
+    frame 'ri' walked
+    frame 'rif' wire
+    frame 'rif!' saved 'view1.sav saved'
+    frame 'rif!i' walked_on
+    frame 'rif!i1' loaded 'view1.sav loaded'
+    frame 'rif!i1~' dump
+    frame 'rif!i1~ ' after_dump 'table.dat written: 30 views, total $3EF4'
+    (cd "$scratch/window" &&
+      "$root/tests/voskar/window_check.sh" --shots "$scratch/shots" --timeout 60 --panel \
+        --compare "$linux/bin/voskar-screen-compare" \
+        --expect "$f/start.png" \
+        --type r --expect "$f/turned.png" \
+        --type i --expect "$f/walked.png" \
+        --type f --expect "$f/wire.png" \
+        --type '!' --wait-file view1.sav --expect "$f/saved.png" \
+        --type i --expect "$f/walked_on.png" \
+        --type 1 --expect "$f/loaded.png" \
+        --type '~' --expect "$f/dump.png" \
+        --key space --expect "$f/after_dump.png" \
+        --close \
+        -- $voskar) || fail "the window run failed (screenshots in $scratch/shots)"
+    printf '7 2 1 2 1\n' >"$scratch/view1.expected"
+    same_text_crlf "$scratch/window/view1.sav" "$scratch/view1.expected"
+    same_text_crlf "$scratch/window/table.dat" "$golden/table.dat"
+    (cd "$scratch/classic" &&
+      "$root/tests/voskar/window_check.sh" --shots "$scratch/classic-shots" --timeout 60 \
+        --compare "$linux/bin/voskar-screen-compare" \
+        --expect "$f/start.png" --type r --expect "$f/turned.png" --key Escape \
+        -- $voskar --classic) || fail "the --classic window run failed (screenshots in $scratch/classic-shots)"
+    echo "voskar window: passed (screenshots in $scratch/shots and $scratch/classic-shots)"
+    ;;
+  *) fail "unknown check" ;;
+esac
