@@ -167,7 +167,7 @@ Generated GenerateProgram(unsigned seed) {
     bool data = random() % 3 == 0;
     // No block takes more than $100 bytes, so an address $100 a block further on is never passed.
     if (b > 0 && random() % 4 == 0) {
-      char address[8];
+      char address[16];
       snprintf(address, sizeof address, "$%04X:", 0xC000 + 0x100 * b);
       layout += std::string(" ") + address;
     }

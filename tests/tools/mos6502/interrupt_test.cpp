@@ -151,9 +151,9 @@ TEST_F(InterruptTest, ARasterInterruptRunsItsHandlerAtItsLine) {
       ADD_FAILURE() << c.name << ": " << DescribeC64Stop(*m, stop);
       continue;
     }
-    const uint16_t first = static_cast<uint16_t>(memory()[kIrqSeen] | (memory()[kIrqSeenHigh] & 0x80) << 1);
+    const auto first = static_cast<uint16_t>(memory()[kIrqSeen] | (memory()[kIrqSeenHigh] & 0x80) << 1);
     EXPECT_EQ(first, c.line) << c.name;
-    const uint16_t second = static_cast<uint16_t>(memory()[kIrqSeen + 1] | (memory()[kIrqSeenHigh + 1] & 0x80) << 1);
+    const auto second = static_cast<uint16_t>(memory()[kIrqSeen + 1] | (memory()[kIrqSeenHigh + 1] & 0x80) << 1);
     EXPECT_EQ(second, c.line) << c.name << ": once a frame";
     EXPECT_GT(m->cpu.cycles, firstLineStart + kCyclesPerFrame) << c.name;
     EXPECT_LT(m->cpu.cycles, firstLineStart + kCyclesPerFrame + 2 * kCyclesPerLine) << c.name;
