@@ -19,11 +19,12 @@ Block* CreateBlock(const NameString& name) {
   return block;
 }
 
-bool IsNameInUse(const char* text) {
-  if (!IsValidIdentifier(text)) return false;
-  uint16_t hash = SymbolHash(text);
-  return FindSymbol(GlobalAliasTable(), text, hash) != nullptr || FindSymbol(BlockTable(), text, hash) != nullptr ||
-         IsReservedWord(text) || FindMnemonic(text) >= 0;
+bool IsNameInUse(const char* text) { return IsValidIdentifier(text) && IsIdentifierInUse(KeysOf(text)); }
+
+bool IsIdentifierInUse(const NameKeys& name) {
+  AssemblyState& assembly = Assembly();
+  return FindSymbol(assembly.globalAliases, name) != nullptr || FindSymbol(assembly.blocks, name) != nullptr ||
+         IsReservedWord(name.text) || FindMnemonic(name.text) >= 0;
 }
 
 }  // namespace keldra

@@ -34,4 +34,7 @@ Block* CreateBlock(const NameString& name);
 /// text that is no identifier (its caller reports that itself).
 bool IsNameInUse(const char* text);
 
+/// IsNameInUse for a name known to be an identifier, with its NameKeys.
+bool IsIdentifierInUse(const NameKeys& name);
+
 }  // namespace keldra

@@ -25,8 +25,7 @@ void SkipUnlistedBlock(SourceState& state, uint16_t kind) {
   ErrorEnd();
 }
 
-Block& ListedBlock(const Token& name) {
-  Block* block = FindRecord<Block>(BlockTable(), name.text.c_str());
+Block& ListedBlock(const Token& name, Block* block) {
   // Reading it again would start its bytes afresh at the fill level while
   // its size still counts the first text.
   if (block->defined) {
@@ -48,7 +47,8 @@ void ReadHeadDeclarations(SourceState& state, Block& block) {
 void ReadBody(SourceState& state, Block& block) {
   uint16_t mode = block.kind;
   for (;;) {
-    Token token = PeekToken(state);
+    // The pending token itself: each branch below reads on only after its last look at it.
+    const Token& token = PeekToken(state);
     SetItemPosition(token.Position());
     if (token.IsEnd()) {
       Msg() << "Unexpected end of file in middle of " << KindWord(block.kind) << " block";
@@ -56,8 +56,8 @@ void ReadBody(SourceState& state, Block& block) {
     }
     if (token.Is(EndWord(block.kind))) return;
     if (token.Is("DATA") || token.Is("CODE")) {
-      SkipToken(state);
       mode = token.Is("DATA") ? kBlockData : kBlockCode;
+      SkipToken(state);
     } else if (mode == kBlockData) {
       ReadDataItem(state, block);
     } else if (!AssembleStatement(state, block)) {
@@ -72,8 +72,9 @@ void ReadBody(SourceState& state, Block& block) {
 void ReadBlock(SourceState& state, uint16_t kind) {
   Token name = NextToken(state);
   if (!IsValidIdentifier(name.text.c_str())) ErrorAt(name.Position(), "Invalid block name");
-  if (FindSymbol(BlockTable(), name.text.c_str()) == nullptr) return SkipUnlistedBlock(state, kind);
-  Block& block = ListedBlock(name);
+  Block* listed = FindRecord<Block>(BlockTable(), KeysOf(name.text.c_str()));
+  if (listed == nullptr) return SkipUnlistedBlock(state, kind);
+  Block& block = ListedBlock(name, listed);
   block.kind = kind;
   block.fileName = name.fileName;
   StartBlockBytes(block);

@@ -13,11 +13,13 @@ namespace {
 
 void AddListedBlock(const Token& name) {
   if (!IsValidIdentifier(name.text.c_str())) ErrorAt(name.Position(), "Invalid characters in identifier");
-  if (IsNameInUse(name.text.c_str())) {
+  const NameKeys keys = KeysOf(name.text.c_str());
+  if (IsIdentifierInUse(keys)) {
     Msg() << name.Position() << "The identifier \"" << name.text.c_str() << "\" is already in use";
     ErrorEnd();
   }
-  InsertSymbol(BlockTable(), CreateBlock(name.text));
+  Block* block = CreateBlock(name.text);
+  InsertSymbol(BlockTable(), block, NameKeys{block->name.c_str(), keys.hash, keys.key});
 }
 
 }  // namespace

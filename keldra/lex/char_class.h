@@ -41,4 +41,7 @@ static_assert(kCharClasses['\n'] == kClassBlank && kCharClasses[0x7F] == 0 && kC
 /// True for the class bits `bits` of ch, a byte value or -1 (the end of input, no class).
 inline bool HasClass(int ch, uint8_t bits) { return ch >= 0 && (kCharClasses[ch & 0xFF] & bits) != 0; }
 
+/// HasClass for a byte of the text, which is never the end of input.
+inline bool ByteHasClass(uint8_t byte, uint8_t bits) { return (kCharClasses[byte] & bits) != 0; }
+
 }  // namespace keldra

@@ -83,10 +83,11 @@ bool TakePendingPunctuation(SourceState& state, Token& token) {
 // inside the chunk without a message; 0 otherwise (it runs to the chunk's
 // end, grows too long, or stops at a comment or a byte it must refuse).
 size_t PlainWordLength(const uint8_t* text, size_t left) {
+  const size_t limit = left < kMaxWordLength + 1 ? left : kMaxWordLength + 1;
   size_t n = 1;
-  while (n < left && n <= kMaxWordLength && HasClass(text[n], kClassWord)) ++n;
+  while (n < limit && ByteHasClass(text[n], kClassWord)) ++n;
   if (n == left || n > kMaxWordLength) return 0;
-  return text[n] != ';' && HasClass(text[n], kClassBlank | kClassPunctuation) ? n : 0;
+  return text[n] != ';' && ByteHasClass(text[n], kClassBlank | kClassPunctuation) ? n : 0;
 }
 
 // The common token in one sweep over the current chunk: the blanks before
@@ -102,17 +103,19 @@ bool ScanInPlace(SourceState& state, Token& token) {
   if (file == nullptr || file->pushedBack >= 0) return false;
   const uint8_t* text = file->chunk.get();
   size_t i = file->next;
-  for (; i < file->size && HasClass(text[i], kClassBlank); ++i) file->line += text[i] == '\n';
+  int32_t line = file->line;
+  for (; i < file->size && ByteHasClass(text[i], kClassBlank); ++i) line += text[i] == '\n';
+  file->line = line;
   file->next = i;
   if (i == file->size || text[i] == ';' || text[i] == '?') return false;
   state.lineEndBeforePending = false;
-  if (HasClass(text[i], kClassPunctuation)) {
+  if (ByteHasClass(text[i], kClassPunctuation)) {
     token.text = static_cast<char>(text[i]);
     file->next = i + 1;
     PlaceToken(state, file->line, token);
     return true;
   }
-  size_t n = HasClass(text[i], kClassWord) ? PlainWordLength(text + i, file->size - i) : 0;
+  size_t n = ByteHasClass(text[i], kClassWord) ? PlainWordLength(text + i, file->size - i) : 0;
   if (n == 0) return false;
   token.text.Append(reinterpret_cast<const char*>(text + i), static_cast<uint32_t>(n));
   PlaceToken(state, file->line, token);

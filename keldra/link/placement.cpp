@@ -103,7 +103,7 @@ Block* PlaceBlock(SourceState& state) {
   if (!IsValidIdentifier(entry.text.c_str())) ErrorAt(entry.Position(), "Invalid characters in identifier");
   AssemblyContext& context = Context();
   if (context.loadAddress == 0xFFFF) ErrorAt(entry.Position(), "Missing program start address");
-  Block* block = FindRecord<Block>(BlockTable(), entry.text.c_str());
+  Block* block = FindRecord<Block>(BlockTable(), KeysOf(entry.text.c_str()));
   if (block == nullptr) {
     Msg() << entry.Position() << "Unknown block name: " << entry.text.c_str();
     ErrorEnd();
@@ -128,9 +128,10 @@ void PlaceBlocks(const AsmString& sourceName) {
   ExpectLayoutKeyword(state);
   const Block* last = nullptr;
   for (;;) {
-    Token entry = PeekToken(state);
-    if (entry.Is("ENDL")) break;
-    if (IsAddressEntry(entry)) {
+    const Token& next = PeekToken(state);
+    if (next.Is("ENDL")) break;
+    if (IsAddressEntry(next)) {
+      const Token entry = next;  // kept for messages while the address is read
       PlaceAddress(state, entry, last);
     } else {
       last = PlaceBlock(state);

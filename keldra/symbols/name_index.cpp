@@ -12,15 +12,13 @@ namespace {
 
 constexpr uint32_t kFirstCapacity = 16;
 
-// FNV-1a over the name folded as EqualNoCase folds it: unlike the tree's hash it keeps
-// every character, so names with a common ending get different keys.
+}  // namespace
+
 uint32_t NameKey(const char* text) {
   uint32_t key = 2166136261u;
   for (const char* p = text; *p != '\0'; ++p) key = (key ^ static_cast<uint8_t>(FoldedUpper(*p))) * 16777619u;
   return key;
 }
-
-}  // namespace
 
 // The slot that holds the name, or the empty slot where it would go.
 NameIndex::Slot* NameIndex::SlotFor(const char* text, uint32_t key) const {
@@ -32,15 +30,16 @@ NameIndex::Slot* NameIndex::SlotFor(const char* text, uint32_t key) const {
   }
 }
 
-Symbol* NameIndex::Find(const char* text) const {
+Symbol* NameIndex::Find(const char* text, uint32_t key) const {
   if (count_ == 0) return nullptr;
-  return SlotFor(text, NameKey(text))->record;
+  return SlotFor(text, key)->record;
 }
 
-void NameIndex::AddIfNew(Symbol* record) {
+void NameIndex::AddIfNew(Symbol* record) { AddIfNew(record, NameKey(record->name.c_str())); }
+
+void NameIndex::AddIfNew(Symbol* record, uint32_t key) {
   if (2 * (count_ + 1) > capacity_) Grow();
   const char* text = record->name.c_str();
-  const uint32_t key = NameKey(text);
   Slot* slot = SlotFor(text, key);
   if (slot->record != nullptr) return;
   *slot = Slot{record, key};

@@ -6,6 +6,11 @@ namespace keldra {
 
 struct Symbol;
 
+/// The index's key of a name: FNV-1a over its characters folded as EqualNoCase folds
+/// them. Unlike the tree's hash it keeps every character, so names with a common ending
+/// get different keys.
+uint32_t NameKey(const char* text);
+
 /// Folded name to the first record of that name, by open addressing over a table that
 /// doubles when half full. A tree keeps here only the names of paths that hold more than
 /// one name (names with a common ending share a hash, so draw_sprite, move_sprite ... lie
@@ -14,9 +19,13 @@ struct Symbol;
 class NameIndex {
  public:
   /// The first record named text (a-z counting as A-Z), or nullptr.
-  Symbol* Find(const char* text) const;
+  Symbol* Find(const char* text) const { return Find(text, NameKey(text)); }
+  /// Find when the text's NameKey is known already.
+  Symbol* Find(const char* text, uint32_t key) const;
   /// Records the record under its name unless that name is indexed already.
   void AddIfNew(Symbol* record);
+  /// AddIfNew when the NameKey of the record's name is known already.
+  void AddIfNew(Symbol* record, uint32_t key);
   /// Forgets every name (the records are the caller's).
   void Clear();
 

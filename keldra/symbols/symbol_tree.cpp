@@ -1,6 +1,8 @@
 // Insertion, search and the hash of the symbol tree.
 #include "keldra/symbols/symbol_tree.h"
 
+#include <array>
+
 #include "keldra/base/name_string.h"
 
 namespace keldra {
@@ -11,32 +13,42 @@ uint8_t Fold(char ch) {
   return byte >= 'A' && byte <= 'Z' ? static_cast<uint8_t>(byte + 32) : byte;
 }
 
+// Every byte folded to lower case, as the tree's hash folds it, and to upper
+// case, as EqualNoCase and NameKey fold it.
+struct FoldedByte {
+  uint8_t lower;
+  uint8_t upper;
+};
+
+constexpr std::array<FoldedByte, 256> MakeFoldTable() {
+  std::array<FoldedByte, 256> table{};
+  for (int ch = 0; ch < 256; ++ch) {
+    table[ch].lower = ch >= 'A' && ch <= 'Z' ? static_cast<uint8_t>(ch + 32) : static_cast<uint8_t>(ch);
+    table[ch].upper = ch >= 'a' && ch <= 'z' ? static_cast<uint8_t>(ch - 32) : static_cast<uint8_t>(ch);
+  }
+  return table;
+}
+
+constexpr std::array<FoldedByte, 256> kFolded = MakeFoldTable();
+
 // A record joining a path of its hash: once the path holds two names, every name on it
-// is indexed (until then every record on it bears the first one's name).
-void NoteName(SymbolTree& tree, HashPath& path, Symbol* record) {
+// is indexed (until then every record on it bears the first one's name). key is the
+// NameKey of the record's name when the caller has it, else nullptr.
+void NoteName(SymbolTree& tree, HashPath& path, Symbol* record, const uint32_t* key) {
   if (!path.mixed) {
     if (EqualNoCase(path.first->name.c_str(), record->name.c_str())) return;
     path.mixed = true;
     tree.names.AddIfNew(path.first);
   }
-  tree.names.AddIfNew(record);
-}
-
-}  // namespace
-
-uint16_t SymbolHash(const char* text) {
-  if (text[0] == '\0') return 0;
-  uint16_t hash = Fold(text[0]);
-  if (text[1] == '\0') return hash;
-  hash = static_cast<uint16_t>(hash | (Fold(text[1]) << 8));
-  for (const char* p = text + 2; *p != '\0'; ++p) {
-    hash = static_cast<uint16_t>((hash << 3) ^ Fold(*p));
+  if (key != nullptr) {
+    tree.names.AddIfNew(record, *key);
+  } else {
+    tree.names.AddIfNew(record);
   }
-  return hash;
 }
 
-void InsertSymbol(SymbolTree& tree, Symbol* record) {
-  record->hash = SymbolHash(record->name.c_str());
+// Links in a record whose hash is stored already.
+void LinkSymbol(SymbolTree& tree, Symbol* record, const uint32_t* key) {
   record->children[0] = record->children[1] = nullptr;
   record->newest = nullptr;
   BranchSequence sequence(record->hash);
@@ -60,7 +72,48 @@ void InsertSymbol(SymbolTree& tree, Symbol* record) {
   }
   known->first->newest = record;
   known->first->newestState = sequence.state();
-  NoteName(tree, *known, record);
+  NoteName(tree, *known, record, key);
+}
+
+}  // namespace
+
+uint16_t SymbolHash(const char* text) {
+  if (text[0] == '\0') return 0;
+  uint16_t hash = Fold(text[0]);
+  if (text[1] == '\0') return hash;
+  hash = static_cast<uint16_t>(hash | (Fold(text[1]) << 8));
+  for (const char* p = text + 2; *p != '\0'; ++p) {
+    hash = static_cast<uint16_t>((hash << 3) ^ Fold(*p));
+  }
+  return hash;
+}
+
+NameKeys KeysOf(const char* text) {
+  // SymbolHash and NameKey side by side, character for character, each byte
+  // folded both ways by table.
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(text);
+  NameKeys name{text, 0, 2166136261u};
+  if (p[0] == 0) return name;
+  name.hash = kFolded[p[0]].lower;
+  name.key = (name.key ^ kFolded[p[0]].upper) * 16777619u;
+  if (p[1] == 0) return name;
+  name.hash = static_cast<uint16_t>(name.hash | (kFolded[p[1]].lower << 8));
+  name.key = (name.key ^ kFolded[p[1]].upper) * 16777619u;
+  for (p += 2; *p != 0; ++p) {
+    name.hash = static_cast<uint16_t>((name.hash << 3) ^ kFolded[*p].lower);
+    name.key = (name.key ^ kFolded[*p].upper) * 16777619u;
+  }
+  return name;
+}
+
+void InsertSymbol(SymbolTree& tree, Symbol* record) {
+  record->hash = SymbolHash(record->name.c_str());
+  LinkSymbol(tree, record, nullptr);
+}
+
+void InsertSymbol(SymbolTree& tree, Symbol* record, const NameKeys& name) {
+  record->hash = name.hash;
+  LinkSymbol(tree, record, &name.key);
 }
 
 Symbol* FindSymbol(const SymbolTree& tree, const char* text) { return FindSymbol(tree, text, SymbolHash(text)); }
@@ -72,6 +125,13 @@ Symbol* FindSymbol(const SymbolTree& tree, const char* text, uint16_t hash) {
   if (known == nullptr) return nullptr;
   if (known->mixed) return tree.names.Find(text);
   return EqualNoCase(known->first->name.c_str(), text) ? known->first : nullptr;
+}
+
+Symbol* FindSymbol(const SymbolTree& tree, const NameKeys& name) {
+  const HashPath* known = tree.paths.Find(name.hash);
+  if (known == nullptr) return nullptr;
+  if (known->mixed) return tree.names.Find(name.text, name.key);
+  return EqualNoCase(known->first->name.c_str(), name.text) ? known->first : nullptr;
 }
 
 }  // namespace keldra

@@ -50,6 +50,18 @@ struct SymbolTree {
 /// The 16-bit hash of a name, letters folded to lower case.
 uint16_t SymbolHash(const char* text);
 
+/// A name made ready for searching a tree: its text with its SymbolHash and its
+/// NameKey, both taken in one pass, so that a name looked up in several tables
+/// (or looked up and then inserted) is hashed once.
+struct NameKeys {
+  const char* text;
+  uint16_t hash;
+  uint32_t key;
+};
+
+/// The NameKeys of a text; the text must outlive them.
+NameKeys KeysOf(const char* text);
+
 /// The branch sequence: a 32-bit linear congruential generator.
 class BranchSequence {
  public:
@@ -77,12 +89,18 @@ inline int BranchAt(const Symbol& record, uint16_t drawn) {
 /// Stores the record's hash, clears its children and links it in.
 void InsertSymbol(SymbolTree& tree, Symbol* record);
 
+/// InsertSymbol when the NameKeys of the record's name are known already.
+void InsertSymbol(SymbolTree& tree, Symbol* record, const NameKeys& name);
+
 /// The first-inserted record whose name equals text without regard to
 /// case, or nullptr.
 Symbol* FindSymbol(const SymbolTree& tree, const char* text);
 
 /// FindSymbol when the text's SymbolHash is known already.
 Symbol* FindSymbol(const SymbolTree& tree, const char* text, uint16_t hash);
+
+/// FindSymbol with the name's NameKeys.
+Symbol* FindSymbol(const SymbolTree& tree, const NameKeys& name);
 
 /// FindSymbol for a table that holds records of type T only.
 template <class T>
@@ -94,6 +112,12 @@ T* FindRecord(const SymbolTree& tree, const char* text) {
 template <class T>
 T* FindRecord(const SymbolTree& tree, const char* text, uint16_t hash) {
   return static_cast<T*>(FindSymbol(tree, text, hash));
+}
+
+/// FindRecord with the name's NameKeys.
+template <class T>
+T* FindRecord(const SymbolTree& tree, const NameKeys& name) {
+  return static_cast<T*>(FindSymbol(tree, name));
 }
 
 /// Calls action(record) for every record in pre-order: a record, then the

@@ -71,7 +71,7 @@ case "$check" in
     frame 'rif!i1~ ' after_dump 'table.dat written: 30 views, total $3EF4'
     (cd "$scratch/window" &&
       "$root/tests/voskar/window_check.sh" --shots "$scratch/shots" --timeout 60 --panel \
-        --compare "$linux/bin/voskar-screen-compare" \
+        --compare "$linux/tests/bin/voskar-screen-compare" \
         --expect "$f/start.png" \
         --type r --expect "$f/turned.png" \
         --type i --expect "$f/walked.png" \
@@ -88,7 +88,7 @@ case "$check" in
     same_text_crlf "$scratch/window/table.dat" "$golden/table.dat"
     (cd "$scratch/classic" &&
       "$root/tests/voskar/window_check.sh" --shots "$scratch/classic-shots" --timeout 60 \
-        --compare "$linux/bin/voskar-screen-compare" \
+        --compare "$linux/tests/bin/voskar-screen-compare" \
         --expect "$f/start.png" --type r --expect "$f/turned.png" --key Escape \
         -- $voskar --classic) || fail "the --classic window run failed (screenshots in $scratch/classic-shots)"
     echo "voskar window: passed (screenshots in $scratch/shots and $scratch/classic-shots)"

@@ -189,6 +189,51 @@ TEST(SymbolTree, NamesWithACommonEndingAreFoundAsByTheWalkFromTheRoot) {
   }
 }
 
+// A name hashed once for several look-ups must hash exactly as the tree and the name
+// index hash it, at every byte the folding could get wrong: the letters' edges ('@', 'A',
+// 'Z', '[', '`', 'a', 'z', '{'), bytes above 0x7F, and names of no, one and two characters
+// (the hash treats the first two apart).
+TEST(SymbolTree, KeysOfAgreesWithTheHashAndTheIndexKey) {
+  const char* texts[] = {"",        "A",         "a",   "@",  "[",          "`",  "{",         "_",
+                         "Zz",      "zZ",        "@`",  "[{", "\x80\xff",    "\xe1", "aBcDeFgHiJ", "draw_sprite",
+                         "N17_SPRITE", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456"};
+  for (const char* text : texts) {
+    const NameKeys keys = KeysOf(text);
+    EXPECT_EQ(keys.text, text);
+    EXPECT_EQ(keys.hash, SymbolHash(text)) << text;
+    EXPECT_EQ(keys.key, NameKey(text)) << text;
+  }
+}
+
+// Inserts and searches with names hashed beforehand, mixed with the plain ones in one
+// tree, on a path of many names and on paths of one: the tree and every search must be
+// those of the walk from the root.
+TEST(SymbolTree, InsertsAndSearchesWithKeysMatchTheWalkFromTheRoot) {
+  std::mt19937 random(23);
+  SymbolTree keyed, plain;
+  auto name = [&]() {
+    std::string text = random() % 2 == 0 ? "n" + std::to_string(random() % 300) + "_sprite"
+                                         : "b" + std::to_string(random() % 300);
+    if (random() % 3 == 0) text[0] = static_cast<char>(text[0] - 32);
+    return text;
+  };
+  for (int i = 0; i < 2000; ++i) {
+    std::string probe = name();
+    Symbol* byKeys = FindSymbol(keyed, KeysOf(probe.c_str()));
+    ASSERT_EQ(byKeys, FindSymbol(keyed, probe.c_str())) << probe << " after " << i;
+    ASSERT_EQ(byKeys, FindFromRoot(keyed, probe.c_str())) << probe << " after " << i;
+    std::string text = name();
+    Symbol* record = Named(text.c_str());
+    if (i % 2 == 0) {
+      InsertSymbol(keyed, record, KeysOf(record->name.c_str()));
+    } else {
+      InsertSymbol(keyed, record);
+    }
+    InsertFromRoot(plain, Named(text.c_str()));
+  }
+  EXPECT_EQ(WalkNames(keyed), WalkNames(plain));
+}
+
 TEST(SymbolTree, DistinctNamesStayShallow) {
   SymbolTree tree;
   for (int i = 0; i < 2000; ++i) InsertSymbol(tree, Named(("L" + std::to_string(i)).c_str()));
