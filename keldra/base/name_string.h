@@ -1,6 +1,7 @@
 // NameString: an inline text of at most 39 characters, for names and tokens.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 namespace keldra {
 
@@ -37,6 +38,15 @@ class NameString {
     if (length_ + n > kNameCapacity) ReportTooLong();
     for (uint32_t i = 0; i < n; ++i) text_[length_ + i] = text[i];  // forward: safe for this name's own text
     length_ = static_cast<uint16_t>(length_ + n);
+    text_[length_] = '\0';
+  }
+
+  /// Becomes the n characters of a text outside this name (the tokenizer's
+  /// way of taking a word straight from a file's text).
+  void AssignOutside(const char* text, uint32_t n) {
+    if (n > kNameCapacity) ReportTooLong();
+    memcpy(text_, text, n);
+    length_ = static_cast<uint16_t>(n);
     text_[length_] = '\0';
   }
 

@@ -126,7 +126,7 @@ bool ScanInPlace(SourceState& state, Token& token) {
   }
   size_t n = ByteHasClass(text[i], kClassWord) ? PlainWordLength(text + i, file->size - i) : 0;
   if (n == 0) return false;
-  token.text.Append(reinterpret_cast<const char*>(text + i), static_cast<uint32_t>(n));
+  token.text.AssignOutside(reinterpret_cast<const char*>(text + i), static_cast<uint32_t>(n));
   PlaceToken(state, file->line, token);
   file->next = i + n;
   state.pendingChar = static_cast<int16_t>(TakeByte(*file));
