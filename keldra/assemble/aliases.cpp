@@ -13,19 +13,22 @@ namespace {
 
 struct DeclarationKeyword {
   const char* word;
+  uint16_t length;
   bool variable;
   bool constant;
   bool wide;
 };
 
 constexpr DeclarationKeyword kDeclarationKeywords[] = {
-    {"ALIASB", false, false, false}, {"ALIASW", false, false, true}, {"CONSTB", false, true, false},
-    {"CONSTW", false, true, true},   {"VB", true, false, false},     {"VW", true, false, true},
+    {"ALIASB", 6, false, false, false}, {"ALIASW", 6, false, false, true}, {"CONSTB", 6, false, true, false},
+    {"CONSTW", 6, false, true, true},   {"VB", 2, true, false, false},     {"VW", 2, true, false, true},
 };
 
+// Asked at the head of every block and by every declaration: the lengths
+// turn most words away before a letter is compared.
 const DeclarationKeyword* FindDeclarationKeyword(const Token& keyword) {
   for (const DeclarationKeyword& entry : kDeclarationKeywords) {
-    if (keyword.IsWord(entry.word)) return &entry;
+    if (keyword.text.length() == entry.length && keyword.IsWord(entry.word)) return &entry;
   }
   return nullptr;
 }

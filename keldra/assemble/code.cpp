@@ -17,6 +17,9 @@ const char* KindWord(uint16_t kind) { return kind == kBlockCode ? "CODE" : "DATA
 
 const char* EndWord(uint16_t kind) { return kind == kBlockCode ? "ENDC" : "ENDD"; }
 
+// Asked at every item of a block, so each word is tested as written.
+bool IsEndWord(const Token& token, uint16_t kind) { return kind == kBlockCode ? token.Is("ENDC") : token.Is("ENDD"); }
+
 // A block the LAYOUT section does not list is scanned over to its end
 // keyword; nothing in it is assembled or checked.
 void SkipUnlistedBlock(SourceState& state, uint16_t kind) {
@@ -46,7 +49,6 @@ void ReadHeadDeclarations(SourceState& state, Block& block) {
 // body = { "CODE" | "DATA" | statement | label | data-item } end-keyword
 void ReadBody(SourceState& state, Block& block) {
   uint16_t mode = block.kind;
-  const char* endWord = EndWord(block.kind);
   SourcePosition& itemPosition = ItemPositionSlot();
   for (;;) {
     // The pending token itself: each branch below reads on only after its last look at it.
@@ -56,7 +58,7 @@ void ReadBody(SourceState& state, Block& block) {
       Msg() << "Unexpected end of file in middle of " << KindWord(block.kind) << " block";
       ErrorEnd();
     }
-    if (token.IsWord(endWord)) return;
+    if (IsEndWord(token, block.kind)) return;
     if (token.Is("DATA") || token.Is("CODE")) {
       mode = token.Is("DATA") ? kBlockData : kBlockCode;
       SkipToken(state);
