@@ -35,18 +35,21 @@ std::string UpperCase(const char* text) {
   ErrorEnd();
 }
 
-void CheckLabelName(const Block& block, const Token& label) {
+// Returns the name's NameKeys, for its insertion.
+NameKeys CheckLabelName(const Block& block, const Token& label) {
   const char* name = label.text.c_str();
   // A name that is no identifier could never be referred to again.
   if (!IsValidIdentifier(name)) ErrorAt(label.Position(), "Invalid characters in identifier");
-  if (IsNameInUse(name)) {
+  const NameKeys keys = KeysOf(name);
+  if (IsIdentifierInUse(keys)) {
     Msg() << label.Position() << "The identifier \"" << name << "\" is already in use";
     ErrorEnd();
   }
-  if (FindSymbol(block.labels, name) != nullptr) {
+  if (FindSymbol(block.labels, keys) != nullptr) {
     Msg() << label.Position() << "The label \"" << name << "\" has already been defined";
     ErrorEnd();
   }
+  return keys;
 }
 
 // "+" names the next "&" label, "++" the one after; "-" the latest, "--"
@@ -90,16 +93,17 @@ uint16_t& TempLabelCounter() { return Assembly().tempLabelCounter; }
 // label = "&" | name ":"
 void DefineLabel(SourceState& state, Block& block, const Token& token) {
   Label* label = NewRecord<Label>();
+  label->offset = block.size;
   if (token.IsChar('&')) {
     label->name = TempLabelName(TempLabelCounter()++);
-  } else {
-    Token next = NextToken(state);
-    if (!next.IsChar(':')) ReportMissingColon(token, next);
-    CheckLabelName(block, token);
-    label->name = token.text;
+    InsertSymbol(block.labels, label);
+    return;
   }
-  label->offset = block.size;
-  InsertSymbol(block.labels, label);
+  Token next = NextToken(state);
+  if (!next.IsChar(':')) ReportMissingColon(token, next);
+  const NameKeys keys = CheckLabelName(block, token);
+  label->name = token.text;
+  InsertSymbol(block.labels, label, NameKeys{label->name.c_str(), keys.hash, keys.key});
 }
 
 // reference = ( "+" { "+" } | "-" { "-" } | name ) [ "|" label ]

@@ -47,8 +47,11 @@ void NoteName(SymbolTree& tree, HashPath& path, Symbol* record, const uint32_t* 
   }
 }
 
+// How a record's name is noted for searching.
+enum class Search { kIndexed, kWalkedOnly };
+
 // Links in a record whose hash is stored already.
-void LinkSymbol(SymbolTree& tree, Symbol* record, const uint32_t* key) {
+void LinkSymbol(SymbolTree& tree, Symbol* record, const uint32_t* key, Search search) {
   record->children[0] = record->children[1] = nullptr;
   record->newest = nullptr;
   BranchSequence sequence(record->hash);
@@ -72,7 +75,7 @@ void LinkSymbol(SymbolTree& tree, Symbol* record, const uint32_t* key) {
   }
   known->first->newest = record;
   known->first->newestState = sequence.state();
-  NoteName(tree, *known, record, key);
+  if (search == Search::kIndexed) NoteName(tree, *known, record, key);
 }
 
 }  // namespace
@@ -108,12 +111,17 @@ NameKeys KeysOf(const char* text) {
 
 void InsertSymbol(SymbolTree& tree, Symbol* record) {
   record->hash = SymbolHash(record->name.c_str());
-  LinkSymbol(tree, record, nullptr);
+  LinkSymbol(tree, record, nullptr, Search::kIndexed);
 }
 
 void InsertSymbol(SymbolTree& tree, Symbol* record, const NameKeys& name) {
   record->hash = name.hash;
-  LinkSymbol(tree, record, &name.key);
+  LinkSymbol(tree, record, &name.key, Search::kIndexed);
+}
+
+void InsertWalkedSymbol(SymbolTree& tree, Symbol* record) {
+  record->hash = SymbolHash(record->name.c_str());
+  LinkSymbol(tree, record, nullptr, Search::kWalkedOnly);
 }
 
 Symbol* FindSymbol(const SymbolTree& tree, const char* text) { return FindSymbol(tree, text, SymbolHash(text)); }

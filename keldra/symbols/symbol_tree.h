@@ -92,6 +92,11 @@ void InsertSymbol(SymbolTree& tree, Symbol* record);
 /// InsertSymbol when the NameKeys of the record's name are known already.
 void InsertSymbol(SymbolTree& tree, Symbol* record, const NameKeys& name);
 
+/// InsertSymbol for a table that is only ever walked (the references waiting for
+/// placement, the near jumps): the same tree, but names that share a hash are not
+/// indexed for searching, so FindSymbol must never be used on such a table.
+void InsertWalkedSymbol(SymbolTree& tree, Symbol* record);
+
 /// The first-inserted record whose name equals text without regard to
 /// case, or nullptr.
 Symbol* FindSymbol(const SymbolTree& tree, const char* text);

@@ -234,6 +234,26 @@ TEST(SymbolTree, InsertsAndSearchesWithKeysMatchTheWalkFromTheRoot) {
   EXPECT_EQ(WalkNames(keyed), WalkNames(plain));
 }
 
+// A table that is only walked (references, near jumps) skips the search index, not the
+// tree: on paths of many names, of one name repeated and of the empty name, its walk
+// must be that of the plain insertion from the root.
+TEST(SymbolTree, AWalkedOnlyTableHasThePlainTreeAndWalk) {
+  std::mt19937 random(31);
+  SymbolTree walked, plain;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    switch (random() % 4) {
+      case 0: text = "n" + std::to_string(random() % 200) + "_sprite"; break;
+      case 1: text = "~" + std::string(1, static_cast<char>('a' + random() % 16)) + "aaa"; break;
+      case 2: text = ""; break;
+      default: text = "L" + std::to_string(random() % 50); break;
+    }
+    InsertWalkedSymbol(walked, Named(text.c_str()));
+    InsertFromRoot(plain, Named(text.c_str()));
+  }
+  EXPECT_EQ(WalkNames(walked), WalkNames(plain));
+}
+
 TEST(SymbolTree, DistinctNamesStayShallow) {
   SymbolTree tree;
   for (int i = 0; i < 2000; ++i) InsertSymbol(tree, Named(("L" + std::to_string(i)).c_str()));
