@@ -55,4 +55,11 @@ bool CutFileHere(FileHandle file);
 /// Closes the file; false when what was written could not be kept.
 bool CloseFile(FileHandle file);
 
+/// Puts the closed file `from` in place of `to` in one step, replacing `to`
+/// when it exists; false when that fails, and then both are as they were.
+bool RenameFileOver(const char* from, const char* to);
+
+/// Removes the closed file at path; a file already gone is no fault.
+void RemoveFile(const char* path);
+
 }  // namespace keldra

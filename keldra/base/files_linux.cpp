@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace keldra {
 namespace {
@@ -72,5 +73,9 @@ bool CutFileHere(FileHandle file) {
 }
 
 bool CloseFile(FileHandle file) { return close(Descriptor(file)) == 0; }
+
+bool RenameFileOver(const char* from, const char* to) { return std::rename(from, to) == 0; }
+
+void RemoveFile(const char* path) { unlink(path); }
 
 }  // namespace keldra

@@ -93,4 +93,11 @@ bool CutFileHere(FileHandle file) {
 
 bool CloseFile(FileHandle file) { return CloseHandle(Native(file)) != 0; }
 
+// Windows' rename refuses an existing file: MoveFileEx must be asked to replace it.
+bool RenameFileOver(const char* from, const char* to) {
+  return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+void RemoveFile(const char* path) { DeleteFileA(path); }
+
 }  // namespace keldra

@@ -79,25 +79,4 @@ bool StartReplacement(const char* path, ReplacementFile& file) {
   return true;
 }
 
-bool FinishReplacement(ReplacementFile& file) {
-  bool kept = CloseFile(file.handle);
-  file.handle = kNoFile;
-  if (file.newPath.empty()) return kept;
-  if (kept && rename(file.newPath.c_str(), file.finalPath.c_str()) == 0) {
-    RemoveOnInterrupt(nullptr);
-    return true;
-  }
-  unlink(file.newPath.c_str());
-  RemoveOnInterrupt(nullptr);
-  return false;
-}
-
-void AbandonReplacement(ReplacementFile& file) {
-  if (file.handle != kNoFile) CloseFile(file.handle);
-  file.handle = kNoFile;
-  if (file.newPath.empty()) return;
-  unlink(file.newPath.c_str());
-  RemoveOnInterrupt(nullptr);
-}
-
 }  // namespace keldra

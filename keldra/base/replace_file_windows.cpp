@@ -78,26 +78,4 @@ bool StartReplacement(const char* path, ReplacementFile& file) {
   return true;
 }
 
-bool FinishReplacement(ReplacementFile& file) {
-  bool kept = CloseFile(file.handle);
-  file.handle = kNoFile;
-  if (file.newPath.empty()) return kept;
-  if (kept && MoveFileExA(file.newPath.c_str(), file.finalPath.c_str(),
-                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    RemoveOnInterrupt(nullptr);
-    return true;
-  }
-  DeleteFileA(file.newPath.c_str());
-  RemoveOnInterrupt(nullptr);
-  return false;
-}
-
-void AbandonReplacement(ReplacementFile& file) {
-  if (file.handle != kNoFile) CloseFile(file.handle);
-  file.handle = kNoFile;
-  if (file.newPath.empty()) return;
-  DeleteFileA(file.newPath.c_str());
-  RemoveOnInterrupt(nullptr);
-}
-
 }  // namespace keldra

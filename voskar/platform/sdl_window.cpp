@@ -12,14 +12,13 @@
 #include "voskar/platform/framebuffer.h"
 #include "voskar/platform/panel.h"
 #include "voskar/platform/sdl_library.h"
+#include "voskar/platform/tone_wave.h"
 #include "voskar/platform/window_layout.h"
 #include "voskar/platform/x11_errors.h"
 
 namespace voskar::platform {
 namespace {
 
-constexpr int kAudioRate = 44100;
-constexpr int16_t kToneLevel = 6000;
 constexpr int kWaitSliceMs = 100;
 
 struct Window {
@@ -151,15 +150,6 @@ void WindowDiscardKeys() {
   gWindow.keys.clear();
 }
 
-std::vector<int16_t> SquareWave(int hz, int ms) {
-  std::vector<int16_t> wave(static_cast<size_t>(int64_t{kAudioRate} * ms / 1000));
-  for (size_t i = 0; i < wave.size(); ++i) {
-    const bool high = (int64_t(i) * hz * 2 / kAudioRate) % 2 == 0;
-    wave[i] = high ? kToneLevel : static_cast<int16_t>(-kToneLevel);
-  }
-  return wave;
-}
-
 // Returns the playing device, or 0 when there is no audio. The first failure (no audio
 // driver, no device) is the last attempt: audio libraries report every failed open on stderr,
 // and a dump that overflows often would otherwise repeat that report for every view.
@@ -168,7 +158,7 @@ SDL_AudioDeviceID StartTone(int hz, int ms) {
   SDL_AudioDeviceID device = 0;
   if (gSdl->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     SDL_AudioSpec want{};
-    want.freq = kAudioRate;
+    want.freq = kToneSampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
@@ -178,7 +168,7 @@ SDL_AudioDeviceID StartTone(int hz, int ms) {
     gWindow.audioFailed = true;
     return 0;
   }
-  const std::vector<int16_t> wave = SquareWave(std::clamp(hz, 1, kAudioRate / 2), ms);
+  const std::vector<int16_t> wave = ToneWave(hz, ms);
   gSdl->SDL_QueueAudio(device, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
   gSdl->SDL_PauseAudioDevice(device, 0);
   return device;

@@ -14,14 +14,13 @@
 #include "voskar/platform/framebuffer.h"
 #include "voskar/platform/panel.h"
 #include "voskar/platform/sdl_window.h"
+#include "voskar/platform/tone_wave.h"
 #include "voskar/platform/window_layout.h"
 
 namespace voskar::platform {
 namespace {
 
 constexpr const char* kClassName = "VoskarWindow";
-constexpr int kAudioRate = 44100;
-constexpr int16_t kToneLevel = 6000;
 constexpr DWORD kWaitSliceMs = 100;
 constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW;
 
@@ -152,15 +151,6 @@ void WindowDiscardKeys() {
   gWindow.keys.clear();
 }
 
-std::vector<int16_t> SquareWave(int hz, int ms) {
-  std::vector<int16_t> wave(static_cast<size_t>(int64_t{kAudioRate} * ms / 1000));
-  for (size_t i = 0; i < wave.size(); ++i) {
-    const bool high = (int64_t(i) * hz * 2 / kAudioRate) % 2 == 0;
-    wave[i] = high ? kToneLevel : static_cast<int16_t>(-kToneLevel);
-  }
-  return wave;
-}
-
 // One tone on the wave output; nothing when the machine has no wave device.
 struct TonePlayer {
   HWAVEOUT device = nullptr;
@@ -169,11 +159,11 @@ struct TonePlayer {
 
   // False when there is no wave device to play on.
   bool Start(int hz, int ms) {
-    wave = SquareWave(std::clamp(hz, 1, kAudioRate / 2), ms);
+    wave = ToneWave(hz, ms);
     WAVEFORMATEX format{};
     format.wFormatTag = WAVE_FORMAT_PCM;
     format.nChannels = 1;
-    format.nSamplesPerSec = kAudioRate;
+    format.nSamplesPerSec = kToneSampleRate;
     format.wBitsPerSample = 16;
     format.nBlockAlign = static_cast<WORD>(format.nChannels * format.wBitsPerSample / 8);
     format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;

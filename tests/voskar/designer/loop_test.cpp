@@ -10,6 +10,7 @@
 
 #include "c64/colours.h"
 #include "designer_fixture.h"
+#include "test_files.h"
 #include "voskar/designer/c64_panel.h"
 #include "voskar/platform/panel.h"
 #include "voskar/screen/c64_screen.h"
@@ -54,16 +55,8 @@ void SetPosition(const Position& p) {
   mapy = p.mapy;
 }
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Write(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using voskar_test::Slurp;
+using voskar_test::Write;
 
 TEST_F(DesignerTest, StatusLinesShowTheInitialSettings) {
   PrintStatusLines();

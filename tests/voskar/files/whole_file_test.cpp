@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "test_files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -20,17 +22,8 @@ using voskar::BeginWholeFile;
 using voskar::FinishWholeFile;
 using voskar::WholeFile;
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Write(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
+using voskar_test::Slurp;
+using voskar_test::Write;
 
 class WholeFileTest : public ::testing::Test {
  protected:

@@ -12,18 +12,14 @@
 
 #include "voskar/maps/game_library.h"
 #include "voskar/maps/map_file.h"
+#include "test_files.h"
 
 namespace voskar::maps {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using voskar_test::Slurp;
 
 struct Outcome {
   int status;
