@@ -25,7 +25,7 @@ constexpr DeclarationKeyword kDeclarationKeywords[] = {
 
 const DeclarationKeyword* FindDeclarationKeyword(const Token& keyword) {
   for (const DeclarationKeyword& entry : kDeclarationKeywords) {
-    if (keyword.Is(entry.word)) return &entry;
+    if (keyword.IsWord(entry.word)) return &entry;
   }
   return nullptr;
 }

@@ -46,15 +46,17 @@ void ReadHeadDeclarations(SourceState& state, Block& block) {
 // body = { "CODE" | "DATA" | statement | label | data-item } end-keyword
 void ReadBody(SourceState& state, Block& block) {
   uint16_t mode = block.kind;
+  const char* endWord = EndWord(block.kind);
+  SourcePosition& itemPosition = ItemPositionSlot();
   for (;;) {
     // The pending token itself: each branch below reads on only after its last look at it.
     const Token& token = PeekToken(state);
-    SetItemPosition(token.Position());
+    itemPosition = token.Position();
     if (token.IsEnd()) {
       Msg() << "Unexpected end of file in middle of " << KindWord(block.kind) << " block";
       ErrorEnd();
     }
-    if (token.Is(EndWord(block.kind))) return;
+    if (token.IsWord(endWord)) return;
     if (token.Is("DATA") || token.Is("CODE")) {
       mode = token.Is("DATA") ? kBlockData : kBlockCode;
       SkipToken(state);

@@ -30,6 +30,8 @@ uint32_t NextIndex(const Block& block) {
 
 void SetItemPosition(SourcePosition where) { ItemPosition() = where; }
 
+SourcePosition& ItemPositionSlot() { return ItemPosition(); }
+
 void EmitByte(Block& block, uint8_t byte) {
   Context().blockBytes[NextIndex(block)] = byte;
   ++block.size;

@@ -12,6 +12,10 @@ struct Block;
 /// block that outgrows the buffer is reported there.
 void SetItemPosition(SourcePosition where);
 
+/// The position SetItemPosition sets, for a reader that sets it at every item
+/// of a block: found once, it costs a store per item.
+SourcePosition& ItemPositionSlot();
+
 /// Stores one byte at the block's next offset and advances its size.
 void EmitByte(Block& block, uint8_t byte);
 

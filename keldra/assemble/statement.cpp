@@ -50,7 +50,7 @@ bool IsAccumulatorShift(int mnemonic) {
 // Emits the skipping branch of a long jump; true when the keyword was one.
 bool EmitLongJumpBranch(Block& block, const Token& keyword) {
   for (const LongJump& jump : kLongJumps) {
-    if (!keyword.Is(jump.word)) continue;
+    if (!keyword.IsWord(jump.word)) continue;
     EmitByte(block, jump.skipBranch);
     EmitByte(block, kJmpLength);
     return true;
@@ -71,7 +71,7 @@ Statement Classify(Block& block, const Token& keyword) {
     statement.pseudo = Pseudo::DataByte;
   } else if (keyword.Is("DATW")) {
     statement.pseudo = Pseudo::DataWord;
-  } else if (keyword.Is(MnemonicTable[kUndefined])) {
+  } else if (keyword.IsWord(MnemonicTable[kUndefined])) {
     // "???", the listing's name for undefined opcodes, assembles as NOP.
     statement.mnemonic = FindMnemonic("NOP");
   }

@@ -3,6 +3,7 @@
 #include "keldra/lex/token.h"
 
 #include <array>
+#include <cstddef>
 
 #include "keldra/base/diagnostics.h"
 #include "keldra/lex/char_class.h"
@@ -11,10 +12,18 @@
 namespace keldra {
 namespace {
 
-constexpr const char* kReservedWords[] = {
-    "CODE", "ENDC", "DATA", "ENDD", "VARS", "ENDV", "LAYOUT",
-    "ENDL", "ALIASW", "ALIASB", "VW", "VB", "ACC",
+struct ReservedWord {
+  const char* word;
+  size_t length;
 };
+
+constexpr ReservedWord kReservedWords[] = {
+    {"CODE", 4}, {"ENDC", 4},   {"DATA", 4},   {"ENDD", 4},   {"VARS", 4}, {"ENDV", 4}, {"LAYOUT", 6},
+    {"ENDL", 4}, {"ALIASW", 6}, {"ALIASB", 6}, {"VW", 2},     {"VB", 2},   {"ACC", 3},
+};
+
+// The longest reserved word; a longer text is none of them.
+constexpr size_t kLongestReservedWord = 6;
 
 bool IsWordByte(int ch) { return ch >= 0x21 && ch <= 0x7E; }
 
@@ -193,10 +202,14 @@ bool IsValidIdentifier(const char* text) {
 }
 
 bool IsReservedWord(const char* text) {
-  // Every label definition asks: most texts fail on their first letter.
+  // Every label definition asks: most texts fail on their length or their
+  // first letter, and a label's name is measured no further than a word.
+  size_t length = 0;
+  while (length <= kLongestReservedWord && text[length] != '\0') ++length;
+  if (length > kLongestReservedWord) return false;
   char first = FoldedUpper(text[0]);
-  for (const char* word : kReservedWords) {
-    if (first == word[0] && EqualNoCase(text, word)) return true;
+  for (const ReservedWord& reserved : kReservedWords) {
+    if (reserved.length == length && first == reserved.word[0] && EqualNoCase(text, reserved.word)) return true;
   }
   return false;
 }

@@ -1,5 +1,6 @@
 // Tokens: the units every parser of the language works on.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "keldra/base/diagnostics.h"
@@ -24,9 +25,20 @@ struct Token {
   /// True for the end-of-input token.
   bool IsEnd() const { return text.empty(); }
   /// True when the text equals word without regard to case.
-  bool Is(const char* word) const {
+  bool IsWord(const char* word) const {
     // Most keyword tests fail on the first character; that much is tested here.
     return FoldedUpper(text[0]) == FoldedUpper(word[0]) && EqualNoCase(text.c_str(), word);
+  }
+  /// True when the text equals the written word without regard to case. The
+  /// word's length is known where it is written, so most tests end at one
+  /// compare of lengths and the rest compare letters without a call.
+  template <size_t N>
+  bool Is(const char (&word)[N]) const {
+    if (text.length() != N - 1) return false;
+    for (size_t i = 0; i + 1 < N; ++i) {
+      if (FoldedUpper(text[static_cast<int>(i)]) != FoldedUpper(word[i])) return false;
+    }
+    return true;
   }
   /// True when the token is exactly the one character ch.
   bool IsChar(char ch) const { return text.length() == 1 && text[0] == ch; }

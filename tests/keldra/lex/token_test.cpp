@@ -1,6 +1,7 @@
 // Tokens: classes, positions, look-ahead, word tests.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "keldra/lex/reader.h"
@@ -187,6 +188,30 @@ TEST(Token, BadBytesAreReportedWithTheirPosition) {
   }
 }
 
+// A written keyword matches the whole text in any case, never a text it
+// begins or ends, and never the end of input.
+TEST(Token, KeywordTests) {
+  struct Case {
+    const char* text;
+    bool isEndc, isX, isColon;
+  };
+  const Case cases[] = {
+      {"ENDC", true, false, false}, {"endc", true, false, false}, {"EnDc", true, false, false},
+      {"END", false, false, false}, {"ENDCX", false, false, false}, {"ENDD", false, false, false},
+      {"x", false, true, false},    {"X", false, true, false},    {"XX", false, false, false},
+      {":", false, false, true},    {"", false, false, false},    {"ENDC\x7f", false, false, false},
+  };
+  for (const Case& c : cases) {
+    Token token;
+    token.text = c.text;
+    EXPECT_EQ(token.Is("ENDC"), c.isEndc) << c.text;
+    EXPECT_EQ(token.Is("X"), c.isX) << c.text;
+    EXPECT_EQ(token.Is(":"), c.isColon) << c.text;
+    EXPECT_EQ(token.IsWord("ENDC"), c.isEndc) << c.text;
+    EXPECT_EQ(token.IsWord("ENDD"), std::string(c.text) == "ENDD") << c.text;
+  }
+}
+
 TEST(Token, WordTests) {
   for (const char* word : {"_tmp", "Loop2", "a", "CONSTB", "ENDC"}) EXPECT_TRUE(IsValidIdentifier(word)) << word;
   for (const char* word : {"1ST", "A`B", "", "a-b"}) EXPECT_FALSE(IsValidIdentifier(word)) << word;
@@ -194,7 +219,11 @@ TEST(Token, WordTests) {
                            "ALIASB", "vw", "VB", "acc"}) {
     EXPECT_TRUE(IsReservedWord(word)) << word;
   }
-  for (const char* word : {"CONSTB", "CONSTW", "LDA", "CODES"}) EXPECT_FALSE(IsReservedWord(word)) << word;
+  // Longer and shorter texts that begin like a reserved word, and a word one letter off.
+  for (const char* word : {"CONSTB", "CONSTW", "LDA", "CODES", "LAYOUTS", "ALIASWX", "V", "AC", "ACCU", "VWW",
+                           "ENDX", ""}) {
+    EXPECT_FALSE(IsReservedWord(word)) << word;
+  }
   std::string punctuation;
   for (int ch = 0; ch < 256; ++ch) {
     if (IsPunctuation(ch)) punctuation += static_cast<char>(ch);
