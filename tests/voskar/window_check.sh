@@ -83,7 +83,8 @@ expect_frame() {
   fi
   while :; do
     shot=$((shot + 1))
-    if import -window "$window" "$shots/shot-$shot.png" 2>/dev/null; then
+    # import waits for a mouse click when the window has gone, so it gets the step's time only.
+    if timeout "$timeout" import -window "$window" "$shots/shot-$shot.png" 2>/dev/null; then
       verdict=$("$compare" "$1" "$shots/shot-$shot.png" $fitted "${extra[@]}") && return 0
     fi
     [ $SECONDS -lt $deadline ] || { show_output; fail "window never showed $1: $verdict (last: $shots/shot-$shot.png)"; }

@@ -16,7 +16,8 @@ namespace voskar::platform {
   X(SDL_GetError) X(SDL_Init) X(SDL_InitSubSystem) X(SDL_Quit) X(SDL_SetHint)                  \
   X(SDL_GetNumVideoDrivers) X(SDL_GetVideoDriver) X(SDL_GetCurrentVideoDriver)                 \
   X(SDL_GetDisplayUsableBounds) X(SDL_CreateWindow) X(SDL_DestroyWindow)                       \
-  X(SDL_SetWindowMinimumSize) X(SDL_SetWindowTitle) X(SDL_CreateRenderer) X(SDL_DestroyRenderer)                     \
+  X(SDL_SetWindowMinimumSize) X(SDL_SetWindowTitle) X(SDL_ShowWindow)                         \
+  X(SDL_CreateRenderer) X(SDL_DestroyRenderer)                                                 \
   X(SDL_GetRendererOutputSize) X(SDL_SetRenderDrawColor) X(SDL_RenderClear)                    \
   X(SDL_RenderCopy) X(SDL_RenderPresent) X(SDL_CreateTexture) X(SDL_DestroyTexture)            \
   X(SDL_UpdateTexture) X(SDL_StartTextInput) X(SDL_PollEvent) X(SDL_WaitEventTimeout)          \

@@ -251,8 +251,12 @@ bool OpenWindow(const WindowOptions& options, std::string& error) {
   const int width = options.c64Panel ? kLayoutWidth : kDisplayWidth;
   const int height = options.c64Panel ? kLayoutHeight : kDisplayHeight;
   const int scale = options.scale > 0 ? options.scale : DefaultScale(width, height);
+  // Hidden until the renderer is made: an OpenGL renderer replaces the window with a new one,
+  // and a window shown before that would appear, vanish and appear again, and whoever found
+  // the first (a window manager, a test typing at it) would be left holding a dead window.
   gWindow.window = gSdl->SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width * scale, height * scale, SDL_WINDOW_RESIZABLE);
+                                          width * scale, height * scale,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!gWindow.window) return SdlFailure(error);
   gWindow.renderer = gSdl->SDL_CreateRenderer(gWindow.window, -1, 0);
   if (!gWindow.renderer) gWindow.renderer = gSdl->SDL_CreateRenderer(gWindow.window, -1, SDL_RENDERER_SOFTWARE);
@@ -261,6 +265,7 @@ bool OpenWindow(const WindowOptions& options, std::string& error) {
   gWindow.c64Panel = options.c64Panel;
   gWindow.title = gWindow.shownTitle = options.title;
   gSdl->SDL_SetWindowMinimumSize(gWindow.window, width / 2, height / 2);
+  gSdl->SDL_ShowWindow(gWindow.window);
   gSdl->SDL_StartTextInput();
   // A window destroyed by another program makes the next call into X fail, and Xlib would
   // print the failed request over several lines before it exits.
