@@ -3,9 +3,11 @@
 
 namespace keldra {
 
-AssemblyContext& Context() {
-  static AssemblyContext* context = new AssemblyContext;
-  return *context;
+AssemblyContext* madeContext = nullptr;
+
+AssemblyContext& MakeContext() {
+  if (madeContext == nullptr) madeContext = new AssemblyContext;
+  return *madeContext;
 }
 
 }  // namespace keldra

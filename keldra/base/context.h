@@ -36,8 +36,15 @@ struct AssemblyContext {
   RunParts parts;                ///< the upper layers' state (their tables, lists, counters)
 };
 
-/// The context of the run; made on first use (out of memory ends the run
-/// before anything is printed).
-AssemblyContext& Context();
+/// Makes the context on first use (out of memory ends the run before
+/// anything is printed); Context's slow path.
+AssemblyContext& MakeContext();
+
+/// The context once made; null before the first Context().
+extern AssemblyContext* madeContext;
+
+/// The context of the run; made on first use. Every table lookup starts
+/// here, so the common case is one load and a test.
+inline AssemblyContext& Context() { return madeContext != nullptr ? *madeContext : MakeContext(); }
 
 }  // namespace keldra
