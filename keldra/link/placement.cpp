@@ -28,8 +28,12 @@ struct PlacementState : RunPart {
 
 std::vector<Block*>& MutablePlacementList() { return Context().parts.Get<PlacementState>().placed; }
 
-// The first listed block (in walk order) whose text was never read.
+// The first listed block (in walk order) whose text was never read. Only a
+// program that has one needs the walk to find which is first.
 void CheckAllBlocksDefined() {
+  bool allDefined = true;
+  ForEachInserted<Block>(BlockTable(), [&allDefined](const Block& block) { allDefined = allDefined && block.defined; });
+  if (allDefined) return;
   WalkSymbols<Block>(BlockTable(), [](const Block& block) {
     if (block.defined) return;
     Msg() << "The block \"" << block.name.c_str() << "\" listed in the LAYOUT section\nwas not defined";
@@ -97,13 +101,22 @@ void CheckBlockFits(const Token& entry, const Block& block) {
   }
 }
 
-// block entry = name
-Block* PlaceBlock(SourceState& state) {
-  Token entry = NextToken(state);
+// The block an entry names. The first reading listed the blocks in the order of
+// their entries, so an entry is most often written exactly as the name of the block
+// after the one placed last (next), which it then names, being a valid identifier
+// and, names in use being unique, no other block's name; any other entry is looked up.
+Block* NamedBlock(const Token& entry, Block* next) {
+  if (next != nullptr && std::strcmp(entry.text.c_str(), next->name.c_str()) == 0) return next;
   if (!IsValidIdentifier(entry.text.c_str())) ErrorAt(entry.Position(), "Invalid characters in identifier");
+  return FindRecord<Block>(BlockTable(), KeysOf(entry.text.c_str()));
+}
+
+// block entry = name
+Block* PlaceBlock(SourceState& state, Block* next) {
+  Token entry = NextToken(state);
   AssemblyContext& context = Context();
+  Block* block = NamedBlock(entry, next);
   if (context.loadAddress == 0xFFFF) ErrorAt(entry.Position(), "Missing program start address");
-  Block* block = FindRecord<Block>(BlockTable(), KeysOf(entry.text.c_str()));
   if (block == nullptr) {
     Msg() << entry.Position() << "Unknown block name: " << entry.text.c_str();
     ErrorEnd();
@@ -127,14 +140,17 @@ void PlaceBlocks(const AsmString& sourceName) {
   CheckAllBlocksDefined();
   ExpectLayoutKeyword(state);
   const Block* last = nullptr;
+  Block* next = static_cast<Block*>(BlockTable().firstInserted);
   for (;;) {
-    const Token& next = PeekToken(state);
-    if (next.Is("ENDL")) break;
-    if (IsAddressEntry(next)) {
-      const Token entry = next;  // kept for messages while the address is read
+    const Token& token = PeekToken(state);
+    if (token.Is("ENDL")) break;
+    if (IsAddressEntry(token)) {
+      const Token entry = token;  // kept for messages while the address is read
       PlaceAddress(state, entry, last);
     } else {
-      last = PlaceBlock(state);
+      Block* placed = PlaceBlock(state, next);
+      next = static_cast<Block*>(placed->nextInserted);
+      last = placed;
     }
   }
   CloseAll(state);

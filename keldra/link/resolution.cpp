@@ -4,6 +4,11 @@
 // given every block its address. The walks are fixed (block table, then
 // each block's fixup table, then the near jumps), so the first fault in
 // walk order is the one a faulty program reports.
+//
+// Every record completes bytes of its own, so the image comes out the same
+// whatever the order: the records are first completed in the order they were
+// made, which needs no tree, and only a program with a fault is walked again
+// in the fixed order, to report the fault that comes first in it.
 #include "keldra/link/resolution.h"
 
 #include "keldra/assemble/block.h"
@@ -86,20 +91,75 @@ void Complete(const Block& block, const Fixup& fixup) {
   }
 }
 
+// Complete without its messages: false where Complete would report a fault.
+bool CompleteQuietly(const Block& block, const Fixup& fixup) {
+  const NameKeys name = KeysOf(fixup.name.c_str());
+  uint16_t value = 0;
+  if (const Label* label = FindRecord<Label>(fixup.target->labels, name)) {
+    value = static_cast<uint16_t>(label->offset + fixup.target->imageOffset + Context().loadAddress + fixup.addend);
+  } else if (const Block* named = FindRecord<Block>(BlockTable(), name)) {
+    value = static_cast<uint16_t>(named->imageOffset + Context().loadAddress + fixup.addend);
+  } else {
+    return false;
+  }
+  uint32_t e = uint32_t{block.imageOffset} + fixup.position;
+  if (e + (fixup.kind == kFixupWord ? 2 : 1) > Context().imageSize) return false;
+  uint8_t* image = Context().image;
+  switch (fixup.kind) {
+    case kFixupWord:
+      image[e] = static_cast<uint8_t>(value);
+      image[e + 1] = static_cast<uint8_t>(value >> 8);
+      return true;
+    case kFixupHigh:
+      image[e] = static_cast<uint8_t>(value >> 8);
+      return true;
+    case kFixupLow:
+      image[e] = static_cast<uint8_t>(value);
+      return true;
+    case kFixupNear:
+      return NearByte(static_cast<uint16_t>(e), value, image[e]);
+    default:
+      return false;
+  }
+}
+
+bool CompleteAllQuietly() {
+  bool complete = true;
+  ForEachInserted<Block>(BlockTable(), [&complete](const Block& block) {
+    ForEachInserted<Fixup>(block.fixups,
+                           [&](const Fixup& fixup) { complete = complete && CompleteQuietly(block, fixup); });
+  });
+  return complete;
+}
+
+// The near jump's byte, or false where the walk would report a fault.
+bool CompleteNearJumpQuietly(const NearJump& jump) {
+  uint32_t e = uint32_t{jump.block->imageOffset} + jump.position;
+  if (e + 1 > Context().imageSize) return false;
+  return NearByte(static_cast<uint16_t>(e), jump.target, Context().image[e]);
+}
+
+void CompleteNearJump(const NearJump& jump) {
+  uint32_t e = uint32_t{jump.block->imageOffset} + jump.position;
+  CheckInsideImage(e, 1);
+  WriteNear(static_cast<uint16_t>(e), jump.target, jump.fileName, jump.line);
+}
+
 }  // namespace
 
 void ResolveFixups() {
+  if (CompleteAllQuietly()) return;
   WalkSymbols<Block>(BlockTable(), [](const Block& block) {
     WalkSymbols<Fixup>(block.fixups, [&block](const Fixup& fixup) { Complete(block, fixup); });
   });
 }
 
 void ResolveNearJumps() {
-  WalkSymbols<NearJump>(NearJumpTable(), [](const NearJump& jump) {
-    uint32_t e = uint32_t{jump.block->imageOffset} + jump.position;
-    CheckInsideImage(e, 1);
-    WriteNear(static_cast<uint16_t>(e), jump.target, jump.fileName, jump.line);
-  });
+  bool complete = true;
+  ForEachInserted<NearJump>(NearJumpTable(),
+                            [&complete](const NearJump& jump) { complete = complete && CompleteNearJumpQuietly(jump); });
+  if (complete) return;
+  WalkSymbols<NearJump>(NearJumpTable(), CompleteNearJump);
 }
 
 }  // namespace keldra

@@ -30,11 +30,12 @@ HashPath* PathIndex::Find(uint16_t hash) const {
   return slot->used ? &slot->path : nullptr;
 }
 
-void PathIndex::Add(uint16_t hash, const HashPath& path) {
+HashPath* PathIndex::Add(uint16_t hash, const HashPath& path) {
   if (2 * (count_ + 1) > capacity_) Grow();
   Slot* slot = SlotFor(hash);
   *slot = Slot{path, hash, true};
   ++count_;
+  return &slot->path;
 }
 
 void PathIndex::Clear() {

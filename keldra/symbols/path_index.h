@@ -6,11 +6,10 @@ namespace keldra {
 
 struct Symbol;
 
-/// The first record of one hash, with the state of the branch sequence on
-/// arrival at it; and whether records of other names have joined its path.
+/// The first record of one hash, and whether records of other names have
+/// joined its path.
 struct HashPath {
   Symbol* first;
-  uint32_t firstState;
   bool mixed = false;
 };
 
@@ -21,13 +20,13 @@ class PathIndex {
  public:
   /// The path of the hash, or nullptr when no record has it.
   HashPath* Find(uint16_t hash) const;
-  /// Records the path of a hash that has none yet.
-  void Add(uint16_t hash, const HashPath& path);
+  /// Records the path of a hash that has none yet, and returns it.
+  HashPath* Add(uint16_t hash, const HashPath& path);
   /// Forgets every path (the records are the caller's).
   void Clear();
 
  private:
-  struct Slot {  // 24 bytes
+  struct Slot {  // 16 bytes
     HashPath path;
     uint16_t hash;
     bool used;

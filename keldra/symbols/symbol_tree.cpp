@@ -50,32 +50,48 @@ void NoteName(SymbolTree& tree, HashPath& path, Symbol* record, const uint32_t* 
 // How a record's name is noted for searching.
 enum class Search { kIndexed, kWalkedOnly };
 
-// Links in a record whose hash is stored already.
-void LinkSymbol(SymbolTree& tree, Symbol* record, const uint32_t* key, Search search) {
+// Adds a record whose hash is stored already to the table's records; a table that
+// is searched gets its path noted now, one that is only walked when it is linked.
+void AddSymbol(SymbolTree& tree, Symbol* record, const uint32_t* key, Search search) {
   record->children[0] = record->children[1] = nullptr;
   record->newest = nullptr;
+  record->nextInserted = nullptr;
+  if (tree.lastInserted == nullptr) {
+    tree.firstInserted = record;
+  } else {
+    tree.lastInserted->nextInserted = record;
+  }
+  tree.lastInserted = record;
+  if (tree.firstUnlinked == nullptr) tree.firstUnlinked = record;
+  if (search == Search::kWalkedOnly) return;
+  HashPath* known = tree.paths.Find(record->hash);
+  if (known == nullptr) {
+    tree.paths.Add(record->hash, HashPath{record});
+  } else {
+    NoteName(tree, *known, record, key);
+  }
+}
+
+// Links in the next record in the order they came: the first record of its hash
+// from the root, any later one below the newest of its hash, where a walk from the
+// root would reach the end of their common path.
+void LinkSymbol(const SymbolTree& tree, Symbol* record) {
   BranchSequence sequence(record->hash);
   Symbol** link = &tree.root;
   HashPath* known = tree.paths.Find(record->hash);
-  if (known != nullptr) {
-    // Resume where the newest record of this hash was placed.
-    Symbol* previous = known->first->newest;
-    sequence.set_state(known->first->newestState);
+  if (known == nullptr) known = tree.paths.Add(record->hash, HashPath{record});
+  Symbol* first = known->first;
+  if (first != record) {
+    Symbol* previous = first->newest;
+    sequence.set_state(first->newestState);
     link = &previous->children[BranchAt(*previous, sequence.Draw())];
   }
   while (*link != nullptr) {
     link = &(*link)->children[BranchAt(**link, sequence.Draw())];
   }
   *link = record;
-  if (known == nullptr) {
-    tree.paths.Add(record->hash, HashPath{record, sequence.state()});
-    record->newest = record;
-    record->newestState = sequence.state();
-    return;
-  }
-  known->first->newest = record;
-  known->first->newestState = sequence.state();
-  if (search == Search::kIndexed) NoteName(tree, *known, record, key);
+  first->newest = record;
+  first->newestState = sequence.state();
 }
 
 }  // namespace
@@ -111,17 +127,24 @@ NameKeys KeysOf(const char* text) {
 
 void InsertSymbol(SymbolTree& tree, Symbol* record) {
   record->hash = SymbolHash(record->name.c_str());
-  LinkSymbol(tree, record, nullptr, Search::kIndexed);
+  AddSymbol(tree, record, nullptr, Search::kIndexed);
 }
 
 void InsertSymbol(SymbolTree& tree, Symbol* record, const NameKeys& name) {
   record->hash = name.hash;
-  LinkSymbol(tree, record, &name.key, Search::kIndexed);
+  AddSymbol(tree, record, &name.key, Search::kIndexed);
 }
 
 void InsertWalkedSymbol(SymbolTree& tree, Symbol* record) {
   record->hash = SymbolHash(record->name.c_str());
-  LinkSymbol(tree, record, nullptr, Search::kWalkedOnly);
+  AddSymbol(tree, record, nullptr, Search::kWalkedOnly);
+}
+
+void LinkPendingSymbols(const SymbolTree& tree) {
+  for (Symbol* record = tree.firstUnlinked; record != nullptr; record = record->nextInserted) {
+    LinkSymbol(tree, record);
+  }
+  tree.firstUnlinked = nullptr;
 }
 
 Symbol* FindSymbol(const SymbolTree& tree, const char* text) { return FindSymbol(tree, text, SymbolHash(text)); }

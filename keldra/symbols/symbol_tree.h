@@ -23,13 +23,27 @@ struct Symbol {
   uint32_t newestState = 0;      ///< see `newest`
   Symbol* children[2] = {nullptr, nullptr};
   /// Kept by the first record of each hash in its table: the newest record of
-  /// that hash, and the branch sequence's state on arrival at it.
+  /// that hash linked in, and the branch sequence's state on arrival at it.
   Symbol* newest = nullptr;
+  /// The record inserted after this one into its table.
+  Symbol* nextInserted = nullptr;
 };
 
-/// One table: a link to its root record. Records are never removed.
+/// One table: its records in the order they came, and the tree they form.
+/// Records are never removed.
+///
+/// Searches go through the indexes below, never down the tree, so a record is
+/// linked into the tree only when the table is first walked (or its root
+/// asked for): a table that is only searched, or a program that never needs
+/// the walk order, costs no walk down the tree per record. The records are
+/// linked in the order they came, exactly as if each had been linked at once,
+/// so the tree is the same. A walk of a const table still links it, hence the
+/// mutable fields.
 struct SymbolTree {
-  Symbol* root = nullptr;
+  mutable Symbol* root = nullptr;
+  Symbol* firstInserted = nullptr;          ///< then on through nextInserted
+  Symbol* lastInserted = nullptr;
+  mutable Symbol* firstUnlinked = nullptr;  ///< the oldest record not in the tree yet
 
   /// Records with equal hashes draw the same sequence and so follow one path
   /// (equal names have equal hashes): a table of many equal names (all near
@@ -39,7 +53,7 @@ struct SymbolTree {
   /// its state, so an insert continues below the newest and a search starts at
   /// the first, instead of walking down from the root. The tree and its walk
   /// order are unchanged.
-  PathIndex paths;
+  mutable PathIndex paths;
   /// Different names can share a hash too (the hash keeps only a name's last six
   /// characters), and then one path holds them all. A path that holds more than
   /// one name has each of its names indexed here with the first record of that
@@ -86,15 +100,16 @@ inline int BranchAt(const Symbol& record, uint16_t drawn) {
   return ((595u * drawn / 32768u) ^ record.hash) & 1u;
 }
 
-/// Stores the record's hash, clears its children and links it in.
+/// Stores the record's hash, clears its children and adds it to the table.
 void InsertSymbol(SymbolTree& tree, Symbol* record);
 
 /// InsertSymbol when the NameKeys of the record's name are known already.
 void InsertSymbol(SymbolTree& tree, Symbol* record, const NameKeys& name);
 
 /// InsertSymbol for a table that is only ever walked (the references waiting for
-/// placement, the near jumps): the same tree, but names that share a hash are not
-/// indexed for searching, so FindSymbol must never be used on such a table.
+/// placement, the near jumps): the same tree, but nothing is indexed for
+/// searching until the tree is linked, so FindSymbol must never be used on such
+/// a table.
 void InsertWalkedSymbol(SymbolTree& tree, Symbol* record);
 
 /// The first-inserted record whose name equals text without regard to
@@ -125,13 +140,31 @@ T* FindRecord(const SymbolTree& tree, const NameKeys& name) {
   return static_cast<T*>(FindSymbol(tree, name));
 }
 
+/// Links into the tree every record inserted since the last time.
+void LinkPendingSymbols(const SymbolTree& tree);
+
+/// The root of the tree, every record linked in.
+inline Symbol* TreeRoot(const SymbolTree& tree) {
+  if (tree.firstUnlinked != nullptr) LinkPendingSymbols(tree);
+  return tree.root;
+}
+
+/// Calls action(record) for every record in the order they were inserted.
+/// For work whose result does not depend on the order: it needs no tree.
+template <class T, class Action>
+void ForEachInserted(const SymbolTree& tree, Action action) {
+  for (Symbol* record = tree.firstInserted; record != nullptr; record = record->nextInserted) {
+    action(*static_cast<T*>(record));
+  }
+}
+
 /// Calls action(record) for every record in pre-order: a record, then the
 /// subtree of child 0, then that of child 1. Works without recursion, since
 /// a table of equal names is one long chain.
 template <class T, class Action>
 void WalkSymbols(const SymbolTree& tree, Action action) {
   std::vector<Symbol*> pending;
-  if (tree.root != nullptr) pending.push_back(tree.root);
+  if (Symbol* root = TreeRoot(tree)) pending.push_back(root);
   while (!pending.empty()) {
     Symbol* record = pending.back();
     pending.pop_back();

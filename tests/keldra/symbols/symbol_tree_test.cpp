@@ -64,7 +64,7 @@ TEST(SymbolTree, BranchRuleFromWrittenValues) {
 TEST(SymbolTree, ShapeAndWalkOrderOfFiveNames) {
   SymbolTree tree;
   for (const char* name : {"MAIN", "LOOP", "DRAW", "INIT", "SOUND"}) InsertSymbol(tree, Named(name));
-  Symbol* main = tree.root;
+  Symbol* main = TreeRoot(tree);
   ASSERT_STREQ(main->name.c_str(), "MAIN");
   ASSERT_STREQ(main->children[0]->name.c_str(), "LOOP");
   ASSERT_STREQ(main->children[1]->name.c_str(), "DRAW");
@@ -128,7 +128,7 @@ TEST(SymbolTree, ResumedInsertionBuildsTheSameTreeAsAWalkFromTheRoot) {
 Symbol* FindFromRoot(const SymbolTree& tree, const char* text) {
   uint16_t hash = SymbolHash(text);
   BranchSequence sequence(hash);
-  for (Symbol* s = tree.root; s != nullptr; s = s->children[BranchAt(*s, sequence.Draw())]) {
+  for (Symbol* s = TreeRoot(tree); s != nullptr; s = s->children[BranchAt(*s, sequence.Draw())]) {
     if (s->hash == hash && EqualNoCase(s->name.c_str(), text)) return s;
   }
   return nullptr;
@@ -254,6 +254,36 @@ TEST(SymbolTree, AWalkedOnlyTableHasThePlainTreeAndWalk) {
   EXPECT_EQ(WalkNames(walked), WalkNames(plain));
 }
 
+// Records are linked into the tree only when it is walked. Walked now and then between
+// the inserts, so that each walk links the records that came since the one before, on
+// paths of one name, of many names and of distinct names, a searched table and a walked
+// one must each have the tree of the plain insertion at every walk, and keep their
+// records in the order they came.
+TEST(SymbolTree, ATableLinkedInPiecesHasThePlainTree) {
+  std::mt19937 random(41);
+  SymbolTree searched, walked, plain;
+  std::vector<Symbol*> order;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    switch (random() % 3) {
+      case 0: text = "n" + std::to_string(random() % 100) + "_sprite"; break;
+      case 1: text = "x"; break;
+      default: text = "b" + std::to_string(i); break;
+    }
+    order.push_back(Named(text.c_str()));
+    InsertSymbol(searched, order.back());
+    InsertWalkedSymbol(walked, Named(text.c_str()));
+    InsertFromRoot(plain, Named(text.c_str()));
+    if (random() % 200 == 0 || i == 2999) {
+      ASSERT_EQ(WalkNames(searched), WalkNames(plain)) << "after " << i;
+      ASSERT_EQ(WalkNames(walked), WalkNames(plain)) << "after " << i;
+    }
+  }
+  std::vector<Symbol*> inserted;
+  ForEachInserted<Symbol>(searched, [&](Symbol& s) { inserted.push_back(&s); });
+  EXPECT_EQ(inserted, order);
+}
+
 TEST(SymbolTree, DistinctNamesStayShallow) {
   SymbolTree tree;
   for (int i = 0; i < 2000; ++i) InsertSymbol(tree, Named(("L" + std::to_string(i)).c_str()));
@@ -262,7 +292,7 @@ TEST(SymbolTree, DistinctNamesStayShallow) {
     std::string name = "L" + std::to_string(i);
     BranchSequence sequence(SymbolHash(name.c_str()));
     int depth = 0;
-    for (Symbol* s = tree.root; s != nullptr && s->name.c_str() != name; ++depth) {
+    for (Symbol* s = TreeRoot(tree); s != nullptr && s->name.c_str() != name; ++depth) {
       s = s->children[BranchAt(*s, sequence.Draw())];
     }
     deepest = std::max(deepest, depth);
