@@ -3,9 +3,11 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/run_parts.h"
+#include "keldra/lex/token.h"
 #include "keldra/symbols/symbol_tree.h"
 
 namespace keldra {
@@ -24,6 +26,8 @@ struct AssemblyState : RunPart {
   SymbolTree nearJumps;                     ///< NearJump records (NearJumpTable)
   std::deque<PoolEntry> bytePool;           ///< VARS addresses written in 8 bits
   std::deque<PoolEntry> wordPool;           ///< VARS addresses written in 16 bits
+  std::vector<Token> layoutTokens;          ///< see KeptLayoutTokens
+  bool layoutKept = false;
   uint16_t tempLabelCounter = 0;            ///< of the block being read
   SourcePosition itemPosition{"", 0};       ///< the statement or DATA item being assembled
 };

@@ -3,7 +3,9 @@
 // after every block has been assembled and its size is known.
 #include "keldra/assemble/layout.h"
 
+#include "keldra/assemble/assembly_state.h"
 #include "keldra/assemble/block.h"
+#include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/lex/reader.h"
 #include "keldra/lex/token.h"
@@ -22,25 +24,42 @@ void AddListedBlock(const Token& name) {
   InsertSymbol(BlockTable(), block, NameKeys{block->name.c_str(), keys.hash, keys.key});
 }
 
+// Takes the next token, keeping it for placement.
+const Token& KeepNextToken(SourceState& state, std::vector<Token>& kept) {
+  kept.push_back(NextToken(state));
+  return kept.back();
+}
+
 }  // namespace
 
 // layout = "LAYOUT" { address ":" | name } "ENDL"
 void ReadLayoutSection(SourceState& state) {
-  Token first = NextToken(state);
+  AssemblyState& assembly = Assembly();
+  std::vector<Token>& kept = assembly.layoutTokens;
+  kept.clear();
+  const uint32_t warningsBefore = Context().warningsIssued;
+  const Token& first = KeepNextToken(state, kept);
   if (!first.Is("LAYOUT")) {
     Msg() << "\"LAYOUT\" expected, not \"" << first.text.c_str() << "\"";
     ErrorEnd();
   }
   for (;;) {
-    Token token = NextToken(state);
+    const Token& token = KeepNextToken(state, kept);
     if (token.IsChar('$')) continue;  // its digits come as a token of their own
-    if (token.Is("ENDL")) return;
+    if (token.Is("ENDL")) break;
     if (PeekWithComment(state) == ':') {
-      SkipToken(state);
+      KeepNextToken(state, kept);
       continue;
     }
     AddListedBlock(token);
   }
+  assembly.layoutKept = Context().warningsIssued == warningsBefore;
+  if (!assembly.layoutKept) std::vector<Token>().swap(kept);
+}
+
+const std::vector<Token>* KeptLayoutTokens() {
+  const AssemblyState& assembly = Assembly();
+  return assembly.layoutKept ? &assembly.layoutTokens : nullptr;
 }
 
 }  // namespace keldra

@@ -34,6 +34,7 @@ struct AssemblyContext {
   MessageStream message;         ///< the message being composed (Msg)
   RecordArena records;           ///< every record of every table
   RunParts parts;                ///< the upper layers' state (their tables, lists, counters)
+  uint32_t warningsIssued = 0;   ///< every warning of the run, printed or not
 };
 
 /// Makes the context on first use (out of memory ends the run before

@@ -92,6 +92,7 @@ void ErrorEnd() {
 }
 
 void WarningEnd() {
+  ++Context().warningsIssued;
   if (!Context().noWarnings) {
     Flush(Channel::Console);
     WriteOut("\nWARNING: " + Msg().Text());

@@ -1,14 +1,17 @@
-// Placement: the LAYOUT section read a second time, from the file itself.
+// Placement: the LAYOUT section read a second time.
 //
 // Blocks are assembled as if each began at offset 0, and their sizes are
 // known only once the whole source has been read; so the addresses of the
-// LAYOUT section are applied here, after assembly, by opening the source
-// again with a reader of its own. The main reader is closed by then.
+// LAYOUT section are applied here, after assembly, reading the section's
+// tokens again: those the first reading kept, or else (when reading them gave
+// a warning, which must come again) the source itself, opened again with a
+// reader of its own. The main reader is closed by then.
 #include "keldra/link/placement.h"
 
 #include <cstring>
 
 #include "keldra/assemble/block.h"
+#include "keldra/assemble/layout.h"
 #include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/lex/literals.h"
@@ -41,11 +44,91 @@ void CheckAllBlocksDefined() {
   });
 }
 
-void ExpectLayoutKeyword(SourceState& state) {
-  Token first = NextToken(state);
+// The section's tokens, from those kept or from the file.
+struct LayoutReader {
+  const std::vector<Token>* kept;  ///< nullptr: the file is read
+  size_t next = 0;                 ///< in kept
+  SourceState file;
+};
+
+// What the file's reader gives at the end of its input.
+const Token kEndOfInput;
+
+inline const Token& Peek(LayoutReader& reader) {
+  if (reader.kept == nullptr) return PeekToken(reader.file);
+  return reader.next < reader.kept->size() ? (*reader.kept)[reader.next] : kEndOfInput;
+}
+
+inline void Skip(LayoutReader& reader) {
+  if (reader.kept == nullptr) {
+    SkipToken(reader.file);
+  } else {
+    ++reader.next;
+  }
+}
+
+// The next token; it stays in place until the next Peek.
+inline const Token& Take(LayoutReader& reader) {
+  const Token& token = Peek(reader);
+  Skip(reader);
+  return token;
+}
+
+void ExpectLayoutKeyword(LayoutReader& reader) {
+  const Token& first = Take(reader);
   if (first.Is("LAYOUT")) return;
   Msg() << first.Position() << "\"LAYOUT\" expected, not \"" << first.text.c_str() << "\"";
   ErrorEnd();
+}
+
+int HexDigit(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  return -1;
+}
+
+// "$" and 1 to 4 hex digits in the token after it; more than 2 make it 16-bit.
+Number ReadHex(LayoutReader& reader) {
+  Skip(reader);
+  const Token& digits = Take(reader);
+  uint16_t value = 0;
+  int count = digits.text.length();
+  bool valid = count >= 1 && count <= 4;
+  for (int i = 0; valid && i < count; ++i) {
+    int digit = HexDigit(digits.text[i]);
+    valid = digit >= 0;
+    value = static_cast<uint16_t>(value * 16 + digit);
+  }
+  if (!valid) ErrorAt(digits.Position(), "Hex number expected");
+  return {count > 2 ? NumberWidth::Width16 : NumberWidth::Width8, value};
+}
+
+// 1 to 5 decimal digits, 16-bit when more than 3 or above 255; else no number.
+Number ReadDecimal(LayoutReader& reader) {
+  const Token& token = Peek(reader);
+  int count = token.text.length();
+  if (count < 1 || count > 5) return {};
+  uint32_t value = 0;
+  for (int i = 0; i < count; ++i) {
+    char ch = token.text[i];
+    if (ch < '0' || ch > '9') return {};
+    value = value * 10 + static_cast<uint32_t>(ch - '0');
+  }
+  if (value > 0xFFFF) ErrorAt(token.Position(), "Decimal number exceeds 65535");
+  Skip(reader);
+  bool wide = count > 3 || value > 255;
+  return {wide ? NumberWidth::Width16 : NumberWidth::Width8, static_cast<uint16_t>(value)};
+}
+
+// An address: a 16-bit literal, read as literals are read everywhere else.
+uint16_t ReadAddress(LayoutReader& reader) {
+  const Token& first = Peek(reader);
+  SourcePosition where = first.Position();
+  Number number = first.IsChar('$') ? ReadHex(reader) : ReadDecimal(reader);
+  if (number.width == NumberWidth::Width16) return number.value;
+  if (number.width == NumberWidth::Width8) ErrorAt(where, "16-bit (not 8-bit) number expected");
+  ErrorAt(where, "16-bit number expected");
 }
 
 bool IsAddressEntry(const Token& token) {
@@ -71,15 +154,15 @@ void FillUpTo(const Token& entry, uint16_t address, const Block* last) {
 }
 
 // address entry = ( "$" hex | decimal ) ":"
-void PlaceAddress(SourceState& state, const Token& entry, const Block* last) {
-  uint16_t address = ReadWord(state);
+void PlaceAddress(LayoutReader& reader, const Token& entry, const Block* last) {
+  uint16_t address = ReadAddress(reader);
   AssemblyContext& context = Context();
   if (context.loadAddress == 0xFFFF) {
     context.loadAddress = address;
   } else {
     FillUpTo(entry, address, last);
   }
-  if (!NextToken(state).IsChar(':')) ErrorAt(entry.Position(), "':' expected");
+  if (!Take(reader).IsChar(':')) ErrorAt(entry.Position(), "':' expected");
 }
 
 // A block may end at the last byte of memory and must fit in the image.
@@ -106,14 +189,17 @@ void CheckBlockFits(const Token& entry, const Block& block) {
 // after the one placed last (next), which it then names, being a valid identifier
 // and, names in use being unique, no other block's name; any other entry is looked up.
 Block* NamedBlock(const Token& entry, Block* next) {
-  if (next != nullptr && std::strcmp(entry.text.c_str(), next->name.c_str()) == 0) return next;
+  if (next != nullptr && entry.text.length() == next->name.length() &&
+      std::memcmp(entry.text.c_str(), next->name.c_str(), next->name.length()) == 0) {
+    return next;
+  }
   if (!IsValidIdentifier(entry.text.c_str())) ErrorAt(entry.Position(), "Invalid characters in identifier");
   return FindRecord<Block>(BlockTable(), KeysOf(entry.text.c_str()));
 }
 
 // block entry = name
-Block* PlaceBlock(SourceState& state, Block* next) {
-  Token entry = NextToken(state);
+Block* PlaceBlock(LayoutReader& reader, Block* next, std::vector<Block*>& placed) {
+  const Token& entry = Take(reader);
   AssemblyContext& context = Context();
   Block* block = NamedBlock(entry, next);
   if (context.loadAddress == 0xFFFF) ErrorAt(entry.Position(), "Missing program start address");
@@ -122,7 +208,7 @@ Block* PlaceBlock(SourceState& state, Block* next) {
     ErrorEnd();
   }
   CheckBlockFits(entry, *block);
-  MutablePlacementList().push_back(block);
+  placed.push_back(block);
   block->imageOffset = context.imageSize;
   std::memcpy(context.image + context.imageSize, context.blockBytes + block->bytes, block->size);
   context.imageSize = static_cast<uint16_t>(context.imageSize + block->size);
@@ -135,25 +221,26 @@ const std::vector<Block*>& PlacementList() { return MutablePlacementList(); }
 
 // layout = "LAYOUT" { address ":" | name } "ENDL"
 void PlaceBlocks(const AsmString& sourceName) {
-  SourceState state;
-  PushSourceFile(state, sourceName);
+  LayoutReader reader{KeptLayoutTokens(), 0, {}};
+  if (reader.kept == nullptr) PushSourceFile(reader.file, sourceName);
   CheckAllBlocksDefined();
-  ExpectLayoutKeyword(state);
+  ExpectLayoutKeyword(reader);
   const Block* last = nullptr;
   Block* next = static_cast<Block*>(BlockTable().firstInserted);
+  std::vector<Block*>& placed = MutablePlacementList();
   for (;;) {
-    const Token& token = PeekToken(state);
+    const Token& token = Peek(reader);
     if (token.Is("ENDL")) break;
     if (IsAddressEntry(token)) {
       const Token entry = token;  // kept for messages while the address is read
-      PlaceAddress(state, entry, last);
+      PlaceAddress(reader, entry, last);
     } else {
-      Block* placed = PlaceBlock(state, next);
-      next = static_cast<Block*>(placed->nextInserted);
-      last = placed;
+      Block* block = PlaceBlock(reader, next, placed);
+      next = static_cast<Block*>(block->nextInserted);
+      last = block;
     }
   }
-  CloseAll(state);
+  if (reader.kept == nullptr) CloseAll(reader.file);
 }
 
 }  // namespace keldra
