@@ -41,11 +41,15 @@ class NameString {
     text_[length_] = '\0';
   }
 
-  /// Becomes the n characters of a text outside this name (the tokenizer's
-  /// way of taking a word straight from a file's text).
-  void AssignOutside(const char* text, uint32_t n) {
-    if (n > kNameCapacity) ReportTooLong();
-    memcpy(text_, text, n);
+  /// How many bytes AssignPadded reads from its text, whatever n is.
+  static constexpr uint32_t kPaddedRead = kNameCapacity + 1;
+
+  /// Becomes the n characters (n < kPaddedRead) of a text outside this name
+  /// that can be read kPaddedRead bytes far: the tokenizer's way of taking a
+  /// word straight from a file's text, one fixed-size copy with no call.
+  void AssignPadded(const char* text, uint32_t n) {
+    if (n >= kPaddedRead) ReportTooLong();
+    memcpy(text_, text, kPaddedRead);
     length_ = static_cast<uint16_t>(n);
     text_[length_] = '\0';
   }

@@ -68,7 +68,7 @@ bool OpenSourceFile(SourceFile& file, const char* name) {
   if (handle == kNoFile) return false;
   file.handle = handle;
   file.identity = IdentifyFile(handle);
-  file.chunk.reset(new uint8_t[kSourceChunk]);
+  file.chunk.reset(new uint8_t[kSourceChunk + kChunkPadding]());  // zeroed: kChunkEnd at 0
   return true;
 }
 
@@ -76,6 +76,7 @@ bool RefillSourceFile(SourceFile& file) {
   while (!file.ended) {
     file.size = NextChunk(file);
     file.next = 0;
+    file.chunk[file.size] = kChunkEnd;
     if (file.size > 0) return true;
   }
   return false;

@@ -13,12 +13,22 @@ namespace keldra {
 /// again, which the first chunk of a source nearly always holds.
 inline constexpr size_t kSourceChunk = 1 << 15;
 
+/// The byte stored after a chunk's text: neither blank nor part of a word or
+/// punctuation, so a sweep over blanks or a word stops there without a test
+/// of the index (a NUL in the text stops it too; the index tells them apart).
+inline constexpr uint8_t kChunkEnd = 0;
+
+/// Bytes a chunk is allocated beyond kSourceChunk, zeroed: the end byte and
+/// room for the tokenizer to copy a word with one fixed-size read
+/// (NameString::AssignPadded).
+inline constexpr size_t kChunkPadding = 64;
+
 /// One open file, read as DOS text: a carriage return before a line feed is
 /// dropped and a Ctrl-Z byte ends the file. Its text arrives a chunk at a
 /// time; the file stays open until the text is exhausted.
 struct SourceFile {
   FileHandle handle = kNoFile;       ///< open until the text has ended
-  std::unique_ptr<uint8_t[]> chunk;  ///< the current piece of the text, DOS rules applied
+  std::unique_ptr<uint8_t[]> chunk;  ///< the current piece of the text, DOS rules applied, then kChunkEnd
   size_t size = 0;                   ///< bytes of text in chunk
   size_t next = 0;                   ///< index in chunk of the next byte to take
   bool carriedReturn = false;        ///< the last read ended in a CR: the next read decides on it

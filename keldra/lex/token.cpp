@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 #include "keldra/base/diagnostics.h"
 #include "keldra/lex/char_class.h"
@@ -92,20 +93,93 @@ bool TakePendingPunctuation(SourceState& state, Token& token) {
 // inside the chunk without a message; 0 otherwise (it runs to the chunk's
 // end, grows too long, or stops at a comment or a byte it must refuse).
 size_t PlainWordLength(const uint8_t* text, size_t left) {
-  const size_t limit = left < kMaxWordLength + 1 ? left : kMaxWordLength + 1;
   size_t n = 1;
-  while (n < limit && ByteHasClass(text[n], kClassWord)) ++n;
+  while (ByteHasClass(text[n], kClassWord)) ++n;  // the chunk's end byte stops it
   if (n == left || n > kMaxWordLength) return 0;
   return text[n] != ';' && ByteHasClass(text[n], kClassBlank | kClassPunctuation) ? n : 0;
 }
 
-// The common token in one sweep over the current chunk: the blanks before
-// it, then a punctuation character, or a word with the byte after it left
-// pending. Everything ends as the byte-by-byte path below would leave it;
-// when that path has more to do (a comment, the chunk's end, a byte to
-// refuse, a word too long, a '?') this returns false having taken at most
-// the blanks, which that path would take first as well.
-bool ScanInPlace(SourceState& state, Token& token) {
+// Where the comment that starts at text[i] (a ';') ends, and the line feeds
+// it takes; next is 0 when the byte-by-byte path must take it (a
+// warning to give, or its end not in the chunk). Before a token a comment is
+// white space: a line comment ends with the line end it takes, a block
+// comment is removed.
+struct CommentEnd {
+  size_t next;    ///< the index after the comment, 0 for none
+  int32_t lines;  ///< the line feeds it took
+};
+
+CommentEnd PastComment(const SourceFile& file, size_t i) {
+  const uint8_t* text = file.chunk.get();
+  const size_t size = file.size;
+  if (i + 1 >= size) return {0, 0};
+  if (text[i + 1] != '-') {
+    const void* lineFeed = memchr(text + i + 1, '\n', size - i - 1);
+    if (lineFeed == nullptr) return {0, 0};
+    return {static_cast<size_t>(static_cast<const uint8_t*>(lineFeed) - text) + 1, 1};
+  }
+  // ";-" up to "-;"; a ";-" inside warns, which the slow path does.
+  int32_t lines = 0;
+  for (size_t k = i + 2;; ++k) {
+    for (; k < size && text[k] != '-' && text[k] != ';'; ++k) lines += text[k] == '\n';
+    if (k + 1 >= size || (text[k] == ';' && text[k + 1] == '-')) return {0, 0};
+    if (text[k] == '-' && text[k + 1] == ';') return {k + 2, lines};
+  }
+}
+
+// The token at text[i] of the current file, the blanks and comments before
+// it passed over (i and line are where they leave the reader).
+[[gnu::always_inline]] inline bool TakeTokenInPlace(SourceState& state, Token& token, size_t i, int32_t line) {
+  SourceFile* file = state.current;
+  const uint8_t* text = file->chunk.get();
+  file->line = line;
+  file->next = i;
+  const uint8_t first = text[i];
+  const uint8_t kind = kCharClasses[first];
+  if (i == file->size || (kind == kClassPunctuation && (first == ';' || first == '?'))) return false;
+  state.lineEndBeforePending = false;
+  if (kind == kClassPunctuation) {
+    token.text = static_cast<char>(first);
+    file->next = i + 1;
+    token.fileName = file->tokenName;
+    token.line = line;
+    return true;
+  }
+  if (kind != kClassWord) return false;
+  size_t n = PlainWordLength(text + i, file->size - i);
+  if (n == 0) return false;
+  token.text.AssignPadded(reinterpret_cast<const char*>(text + i), static_cast<uint32_t>(n));
+  token.fileName = file->tokenName;
+  token.line = line;
+  file->next = i + n;
+  state.pendingChar = static_cast<int16_t>(TakeByte(*file));
+  state.charPending = true;
+  return true;
+}
+
+// ScanInPlace from a ';' at text[i]: the comments and blanks that follow,
+// then the token. Kept out of the common path, which then calls nothing.
+[[gnu::noinline]] bool ScanPastComments(SourceState& state, Token& token, size_t i, int32_t line) {
+  const SourceFile& file = *state.current;
+  const uint8_t* text = file.chunk.get();
+  while (text[i] == ';') {
+    CommentEnd comment = PastComment(file, i);
+    if (comment.next == 0) break;
+    i = comment.next;
+    line += comment.lines;
+    for (; ByteHasClass(text[i], kClassBlank); ++i) line += text[i] == '\n';  // the end byte stops it
+  }
+  return TakeTokenInPlace(state, token, i, line);
+}
+
+// The common token in one sweep over the current chunk: the blanks and
+// comments before it, then a punctuation character, or a word with the byte
+// after it left pending. Everything ends as the byte-by-byte path below would
+// leave it; when that path has more to do (a comment it must warn about or
+// whose end is not in the chunk, the chunk's end, a byte to refuse, a word
+// too long, a '?') this returns false having taken at most the blanks and
+// comments, which that path would take first as well.
+[[gnu::always_inline]] inline bool ScanInPlace(SourceState& state, Token& token) {
   if (state.charPending && !IsWhiteSpace(state.pendingChar)) return TakePendingPunctuation(state, token);
   state.charPending = false;  // a pending blank, taken as ReadChar would take it
   SourceFile* file = state.current;
@@ -113,30 +187,14 @@ bool ScanInPlace(SourceState& state, Token& token) {
   const uint8_t* text = file->chunk.get();
   size_t i = file->next;
   int32_t line = file->line;
-  for (; i < file->size && ByteHasClass(text[i], kClassBlank); ++i) line += text[i] == '\n';
-  file->line = line;
-  file->next = i;
-  if (i == file->size || text[i] == ';' || text[i] == '?') return false;
-  state.lineEndBeforePending = false;
-  if (ByteHasClass(text[i], kClassPunctuation)) {
-    token.text = static_cast<char>(text[i]);
-    file->next = i + 1;
-    PlaceToken(state, file->line, token);
-    return true;
-  }
-  size_t n = ByteHasClass(text[i], kClassWord) ? PlainWordLength(text + i, file->size - i) : 0;
-  if (n == 0) return false;
-  token.text.AssignOutside(reinterpret_cast<const char*>(text + i), static_cast<uint32_t>(n));
-  PlaceToken(state, file->line, token);
-  file->next = i + n;
-  state.pendingChar = static_cast<int16_t>(TakeByte(*file));
-  state.charPending = true;
-  return true;
+  for (; ByteHasClass(text[i], kClassBlank); ++i) line += text[i] == '\n';  // the end byte stops it
+  if (text[i] == ';') return ScanPastComments(state, token, i, line);
+  return TakeTokenInPlace(state, token, i, line);
 }
 
-// Reads the next token into `token`, which is empty on entry.
-void ScanToken(SourceState& state, Token& token) {
-  if (ScanInPlace(state, token)) return;
+// The token byte by byte, for whatever ScanInPlace left: the blanks and
+// comments before it, then the token itself. `token` is empty on entry.
+[[gnu::noinline]] void ScanSlowly(SourceState& state, Token& token) {
   SkipWhitespace(state);
   int32_t line = state.current != nullptr ? state.current->line : 0;
   int ch = ReadChar(state);
@@ -153,20 +211,30 @@ void ScanToken(SourceState& state, Token& token) {
   ErrorEnd();
 }
 
-}  // namespace
-
-Token ScanNextToken(SourceState& state) {
-  Token token;
-  ScanToken(state, token);
+// ScanPendingToken's byte-by-byte path, from a fresh token.
+[[gnu::noinline]] const Token& ScanPendingSlowly(SourceState& state) {
+  Token& token = state.pendingToken;
+  token.text.Clear();
+  token.fileName = "";
+  token.line = 0;
+  ScanSlowly(state, token);
+  state.tokenPending = true;
   return token;
 }
 
+}  // namespace
+
 const Token& ScanPendingToken(SourceState& state) {
-  state.pendingToken.text.Clear();
-  state.pendingToken.fileName = "";
-  state.pendingToken.line = 0;
-  ScanToken(state, state.pendingToken);
-  state.tokenPending = true;
+  if (ScanInPlace(state, state.pendingToken)) {
+    state.tokenPending = true;
+    return state.pendingToken;
+  }
+  return ScanPendingSlowly(state);
+}
+
+Token ScanNextToken(SourceState& state) {
+  ScanPendingToken(state);
+  state.tokenPending = false;
   return state.pendingToken;
 }
 

@@ -1,5 +1,8 @@
 // Look-ups in the instruction set: name to mnemonic, mnemonic and form to
 // opcode, form to its text.
+#include <array>
+#include <cstdint>
+
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/name_string.h"
 #include "keldra/opcodes/opcode_table.h"
@@ -39,11 +42,22 @@ struct OpcodesByForm {
 // a function's own static is tested at every call.
 const OpcodesByForm gOpcodesByForm;
 
-// 1..26 for a letter of either case, 0 for anything else.
-int LetterNumber(char ch) {
-  int folded = ch | 0x20;
+// 1..26 for a letter of either case, 0 for anything else (the NUL
+// included, so a short text fails on its first missing letter).
+constexpr int LetterNumber(int ch) {
+  const int folded = ch | 0x20;
   return folded >= 'a' && folded <= 'z' ? folded - 'a' + 1 : 0;
 }
+
+constexpr std::array<uint8_t, 256> MakeLetterTable() {
+  std::array<uint8_t, 256> table{};
+  for (int ch = 0; ch < 256; ++ch) table[ch] = static_cast<uint8_t>(LetterNumber(ch));
+  return table;
+}
+
+constexpr std::array<uint8_t, 256> kLetterNumbers = MakeLetterTable();
+
+int LetterOf(char ch) { return kLetterNumbers[static_cast<uint8_t>(ch)]; }
 
 int LetterKey(int a, int b, int c) { return (a * 27 + b) * 27 + c; }
 
@@ -56,7 +70,7 @@ struct MnemonicIndex {
     for (int8_t& entry : byKey) entry = -1;
     for (int i = 0; i < kUndefined; ++i) {
       const char* name = MnemonicTable[i];
-      byKey[LetterKey(LetterNumber(name[0]), LetterNumber(name[1]), LetterNumber(name[2]))] = static_cast<int8_t>(i);
+      byKey[LetterKey(LetterOf(name[0]), LetterOf(name[1]), LetterOf(name[2]))] = static_cast<int8_t>(i);
     }
   }
 };
@@ -66,12 +80,14 @@ const MnemonicIndex gMnemonicIndex;
 }  // namespace
 
 int FindMnemonic(const char* text) {
-  const MnemonicIndex& index = gMnemonicIndex;
-  if (text[0] == '\0' || text[1] == '\0' || text[2] == '\0' || text[3] != '\0') return -1;
-  int a = LetterNumber(text[0]), b = LetterNumber(text[1]), c = LetterNumber(text[2]);
   // Every mnemonic is three letters; "???" and "l0x" are none.
-  if (a == 0 || b == 0 || c == 0) return -1;
-  return index.byKey[LetterKey(a, b, c)];
+  const int a = LetterOf(text[0]);
+  if (a == 0) return -1;
+  const int b = LetterOf(text[1]);
+  if (b == 0) return -1;
+  const int c = LetterOf(text[2]);
+  if (c == 0 || text[3] != '\0') return -1;
+  return gMnemonicIndex.byKey[LetterKey(a, b, c)];
 }
 
 int FindOpcode(int mnemonic, ParamType& type) {
