@@ -22,9 +22,12 @@ Block* CreateBlock(const NameString& name) {
 bool IsNameInUse(const char* text) { return IsValidIdentifier(text) && IsIdentifierInUse(KeysOf(text)); }
 
 bool IsIdentifierInUse(const NameKeys& name) {
-  AssemblyState& assembly = Assembly();
-  return FindSymbol(assembly.globalAliases, name) != nullptr || FindSymbol(assembly.blocks, name) != nullptr ||
-         IsReservedWord(name.text) || FindMnemonic(name.text) >= 0;
+  return FindSymbol(Assembly().blocks, name) != nullptr || IsIdentifierInUseBesideBlocks(name);
+}
+
+bool IsIdentifierInUseBesideBlocks(const NameKeys& name) {
+  return FindSymbol(Assembly().globalAliases, name) != nullptr || IsReservedWord(name.text) ||
+         FindMnemonic(name.text) >= 0;
 }
 
 }  // namespace keldra

@@ -37,4 +37,8 @@ bool IsNameInUse(const char* text);
 /// IsNameInUse for a name known to be an identifier, with its NameKeys.
 bool IsIdentifierInUse(const NameKeys& name);
 
+/// IsIdentifierInUse but for the blocks: a global alias or constant, a reserved
+/// word or a mnemonic.
+bool IsIdentifierInUseBesideBlocks(const NameKeys& name);
+
 }  // namespace keldra

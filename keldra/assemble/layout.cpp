@@ -13,15 +13,16 @@
 namespace keldra {
 namespace {
 
+// The block table is searched for the name as the new block goes in.
 void AddListedBlock(const Token& name) {
   if (!IsValidIdentifier(name.text.c_str())) ErrorAt(name.Position(), "Invalid characters in identifier");
   const NameKeys keys = KeysOf(name.text.c_str());
-  if (IsIdentifierInUse(keys)) {
+  Block* block = CreateBlock(name.text);
+  if (IsIdentifierInUseBesideBlocks(keys) ||
+      InsertNewSymbol(BlockTable(), block, NameKeys{block->name.c_str(), keys.hash, keys.key}) != nullptr) {
     Msg() << name.Position() << "The identifier \"" << name.text.c_str() << "\" is already in use";
     ErrorEnd();
   }
-  Block* block = CreateBlock(name.text);
-  InsertSymbol(BlockTable(), block, NameKeys{block->name.c_str(), keys.hash, keys.key});
 }
 
 // Takes the next token, keeping it for placement.

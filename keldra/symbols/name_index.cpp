@@ -35,15 +35,16 @@ Symbol* NameIndex::Find(const char* text, uint32_t key) const {
   return SlotFor(text, key)->record;
 }
 
-void NameIndex::AddIfNew(Symbol* record) { AddIfNew(record, NameKey(record->name.c_str())); }
+Symbol* NameIndex::AddIfNew(Symbol* record) { return AddIfNew(record, NameKey(record->name.c_str())); }
 
-void NameIndex::AddIfNew(Symbol* record, uint32_t key) {
+Symbol* NameIndex::AddIfNew(Symbol* record, uint32_t key) {
   if (2 * (count_ + 1) > capacity_) Grow();
   const char* text = record->name.c_str();
   Slot* slot = SlotFor(text, key);
-  if (slot->record != nullptr) return;
+  if (slot->record != nullptr) return slot->record;
   *slot = Slot{record, key};
   ++count_;
+  return nullptr;
 }
 
 void NameIndex::Clear() {

@@ -22,10 +22,11 @@ class NameIndex {
   Symbol* Find(const char* text) const { return Find(text, NameKey(text)); }
   /// Find when the text's NameKey is known already.
   Symbol* Find(const char* text, uint32_t key) const;
-  /// Records the record under its name unless that name is indexed already.
-  void AddIfNew(Symbol* record);
+  /// Records the record under its name unless that name is indexed already;
+  /// returns nullptr, or the record indexed under the name before.
+  Symbol* AddIfNew(Symbol* record);
   /// AddIfNew when the NameKey of the record's name is known already.
-  void AddIfNew(Symbol* record, uint32_t key);
+  Symbol* AddIfNew(Symbol* record, uint32_t key);
   /// Forgets every name (the records are the caller's).
   void Clear();
 

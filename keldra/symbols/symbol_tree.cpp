@@ -50,9 +50,8 @@ void NoteName(SymbolTree& tree, HashPath& path, Symbol* record, const uint32_t* 
 // How a record's name is noted for searching.
 enum class Search { kIndexed, kWalkedOnly };
 
-// Adds a record whose hash is stored already to the table's records; a table that
-// is searched gets its path noted now, one that is only walked when it is linked.
-void AddSymbol(SymbolTree& tree, Symbol* record, const uint32_t* key, Search search) {
+// Puts a record after the table's newest, to be linked in at the next walk.
+void AppendSymbol(SymbolTree& tree, Symbol* record) {
   record->children[0] = record->children[1] = nullptr;
   record->newest = nullptr;
   record->nextInserted = nullptr;
@@ -63,6 +62,12 @@ void AddSymbol(SymbolTree& tree, Symbol* record, const uint32_t* key, Search sea
   }
   tree.lastInserted = record;
   if (tree.firstUnlinked == nullptr) tree.firstUnlinked = record;
+}
+
+// Adds a record whose hash is stored already to the table's records; a table that
+// is searched gets its path noted now, one that is only walked when it is linked.
+void AddSymbol(SymbolTree& tree, Symbol* record, const uint32_t* key, Search search) {
+  AppendSymbol(tree, record);
   if (search == Search::kWalkedOnly) return;
   HashPath* known = tree.paths.Find(record->hash);
   if (known == nullptr) {
@@ -133,6 +138,24 @@ void InsertSymbol(SymbolTree& tree, Symbol* record) {
 void InsertSymbol(SymbolTree& tree, Symbol* record, const NameKeys& name) {
   record->hash = name.hash;
   AddSymbol(tree, record, &name.key, Search::kIndexed);
+}
+
+Symbol* InsertNewSymbol(SymbolTree& tree, Symbol* record, const NameKeys& name) {
+  // The search and NoteName in one: a name already there is met on the way in.
+  HashPath* known = tree.paths.Find(name.hash);
+  if (known == nullptr) {
+    tree.paths.Add(name.hash, HashPath{record});
+  } else {
+    if (!known->mixed) {
+      if (EqualNoCase(known->first->name.c_str(), name.text)) return known->first;
+      known->mixed = true;
+      tree.names.AddIfNew(known->first);
+    }
+    if (Symbol* same = tree.names.AddIfNew(record, name.key)) return same;
+  }
+  record->hash = name.hash;
+  AppendSymbol(tree, record);
+  return nullptr;
 }
 
 void InsertWalkedSymbol(SymbolTree& tree, Symbol* record) {

@@ -106,6 +106,12 @@ void InsertSymbol(SymbolTree& tree, Symbol* record);
 /// InsertSymbol when the NameKeys of the record's name are known already.
 void InsertSymbol(SymbolTree& tree, Symbol* record, const NameKeys& name);
 
+/// InsertSymbol for a name that must be new to the table (name holds the NameKeys
+/// of the record's name): inserts the record and returns nullptr, or, when the
+/// table holds that name already (a-z counting as A-Z), inserts nothing and
+/// returns the record FindSymbol would find.
+Symbol* InsertNewSymbol(SymbolTree& tree, Symbol* record, const NameKeys& name);
+
 /// InsertSymbol for a table that is only ever walked (the references waiting for
 /// placement, the near jumps): the same tree, but nothing is indexed for
 /// searching until the tree is linked, so FindSymbol must never be used on such

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "keldra/assemble/layout.h"
 #include "keldra/base/context.h"
+#include "keldra/lex/reader.h"
 #include "keldra/link/placement.h"
 #include "tests/keldra/support/program_fixture.h"
 #include "tests/keldra/support/capture.h"
@@ -31,6 +33,25 @@ Captured Place(const Case& c) {
 }
 
 std::string Error(const std::string& text) { return "\n\nERROR: " + text + "\n"; }
+
+// As a run does it: the first reading of the layout creates the blocks, the blocks
+// are given their bytes, and placement goes by the tokens the first reading kept,
+// the file being gone by then.
+Captured PlaceAfterFirstReading(const Case& c) {
+  return RunCaptured([&] {
+    ScratchDir dir;
+    SourceState state;
+    PushText(state, dir, "T.ASM", c.layout);
+    ReadLayoutSection(state);
+    CloseAll(state);
+    std::remove("T.ASM");
+    DefineListedBlocks(c.blocks);
+    PlaceBlocks(AsmString("T.ASM"));
+    std::string text = ImageText() + " |";
+    for (const Block* block : PlacementList()) text += std::string(" ") + block->name.c_str() + "@" + std::to_string(block->imageOffset);
+    fputs(text.c_str(), stdout);
+  });
+}
 
 TEST(Placement, LaysBlocksOutWithTheirGaps) {
   std::vector<BlockText> ab = {{"a", kBlockCode, {1, 2, 3, 4, 5}}, {"b", kBlockData, {0xFF}}};
@@ -95,6 +116,43 @@ TEST(Placement, StopsAtTheEndOfMemoryAndOfTheImage) {
   Captured full = Place({"LAYOUT $0000: a $FF00: b ENDL", {{"a", kBlockCode, {1}}, {"b", kBlockCode, {2}}}, ""});
   EXPECT_EQ(full.status, 0);
   EXPECT_EQ(full.out, "0000+FF01: | a@0 b@65280");
+}
+
+// Layouts that the first reading passes (it skips "$", and any word before a ':'),
+// placed from the tokens it kept, and placed from the file read again: the image, or
+// the fault at its place, is the same either way, and the one a run gives.
+TEST(Placement, TheKeptTokensPlaceAsTheFileReadAgain) {
+  const std::vector<BlockText> abc = {
+      {"a", kBlockCode, {1, 2, 3}}, {"b", kBlockCode, {4}}, {"c", kBlockData, {5, 6}}};
+  const Case cases[] = {
+      {"LAYOUT $0801: a $0810: b c ENDL", abc, "0801+0012: 01 02 03 00 00 00 00 00 00 00 00 00 00 00 00 04 05 06 | a@0 b@15 c@16"},
+      {"LAYOUT 2049: a\n b ; c\n ENDL", abc, "0801+0004: 01 02 03 04 | a@0 b@3"},
+      {"LAYOUT 0255: c ENDL", abc, "00FF+0002: 05 06 | c@0"},
+      {"LAYOUT $\n0801: b $0803: ENDL", abc, "0801+0002: 04 00 | b@0"},
+      {"LAYOUT $0801: b 2060:ENDL", abc, "0801+000B: 04 00 00 00 00 00 00 00 00 00 00 | b@0"},
+      {"LAYOUT $0801: a: a ENDL", abc, "[T.ASM:1] Invalid characters in identifier"},
+      {"LAYOUT $0801: d: a ENDL", abc, "[T.ASM:1] Unknown block name: d"},
+      {"LAYOUT $zz: a ENDL", abc, "[T.ASM:1] Hex number expected"},
+      {"LAYOUT $\nzz: a ENDL", abc, "[T.ASM:2] Hex number expected"},
+      {"LAYOUT $12345: a ENDL", abc, "[T.ASM:1] Hex number expected"},
+      {"LAYOUT $0801: a $ ENDL\n", abc, "[T.ASM:1] Hex number expected"},
+      {"LAYOUT 70000: a ENDL", abc, "[T.ASM:1] Decimal number exceeds 65535"},
+      {"LAYOUT $FF: a ENDL", abc, "[T.ASM:1] 16-bit (not 8-bit) number expected"},
+      {"LAYOUT\n255: a ENDL", abc, "[T.ASM:2] 16-bit (not 8-bit) number expected"},
+      {"LAYOUT 08x: a ENDL", abc, "[T.ASM:1] 16-bit number expected"},
+      {"LAYOUT a $0801: b ENDL", abc, "[T.ASM:1] Missing program start address"},
+      {"LAYOUT $0801: a\n$0802: b ENDL", abc, "[T.ASM:2] Code for \"a\" runs over this address"},
+      {"LAYOUT $FFFE: c b ENDL", abc, "[T.ASM:1] Code for \"b\" runs past the end of memory"},
+  };
+  for (const Case& c : cases) {
+    const bool fault = c.expected[0] == '[';
+    const std::string expected = fault ? Error(c.expected) : c.expected;
+    Captured kept = PlaceAfterFirstReading(c);
+    EXPECT_EQ(kept.status, fault ? 1 : 0) << c.layout;
+    EXPECT_EQ(kept.out, expected) << c.layout;
+    Captured reread = Place(c);
+    EXPECT_EQ(reread.out, expected) << c.layout;
+  }
 }
 
 // The check that every listed block was read comes before any address.

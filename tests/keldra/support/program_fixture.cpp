@@ -9,17 +9,31 @@
 
 namespace keldra::testing {
 
-void DefineBlocks(const std::vector<BlockText>& blocks) {
+namespace {
+
+void GiveBytes(Block* block, const BlockText& text) {
   AssemblyContext& context = Context();
+  block->kind = text.kind;
+  block->defined = 1;
+  block->bytes = context.blockBytesUsed;
+  block->size = static_cast<uint16_t>(text.bytes.size());
+  if (!text.bytes.empty()) std::memcpy(context.blockBytes + block->bytes, text.bytes.data(), text.bytes.size());
+  context.blockBytesUsed = static_cast<uint16_t>(context.blockBytesUsed + block->size + 3);
+}
+
+}  // namespace
+
+void DefineBlocks(const std::vector<BlockText>& blocks) {
   for (const BlockText& text : blocks) {
     Block* block = CreateBlock(NameString(text.name));
-    block->kind = text.kind;
-    block->defined = 1;
-    block->bytes = context.blockBytesUsed;
-    block->size = static_cast<uint16_t>(text.bytes.size());
-    if (!text.bytes.empty()) std::memcpy(context.blockBytes + block->bytes, text.bytes.data(), text.bytes.size());
-    context.blockBytesUsed = static_cast<uint16_t>(context.blockBytesUsed + block->size + 3);
+    GiveBytes(block, text);
     InsertSymbol(BlockTable(), block);
+  }
+}
+
+void DefineListedBlocks(const std::vector<BlockText>& blocks) {
+  for (const BlockText& text : blocks) {
+    if (Block* block = FindRecord<Block>(BlockTable(), text.name)) GiveBytes(block, text);
   }
 }
 

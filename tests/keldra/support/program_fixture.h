@@ -22,6 +22,11 @@ struct BlockText {
 /// one after the other in blockBytes as the block reader would lay them.
 void DefineBlocks(const std::vector<BlockText>& blocks);
 
+/// Gives the blocks of the table that bear these names (as the first reading of a
+/// layout created them) their kind and bytes, as DefineBlocks does; the others
+/// are left out.
+void DefineListedBlocks(const std::vector<BlockText>& blocks);
+
 /// The block of that name (it must exist).
 Block& BlockNamed(const char* name);
 

@@ -284,6 +284,29 @@ TEST(SymbolTree, ATableLinkedInPiecesHasThePlainTree) {
   EXPECT_EQ(inserted, order);
 }
 
+// A name that must be new goes in as InsertSymbol would put it, or, when it is there
+// already in any case of letters, stays out and the record a search finds comes back:
+// on paths of one name, on paths that many names share and for the empty name.
+TEST(SymbolTree, ANewNameGoesInAndOneThereAlreadyIsFound) {
+  std::mt19937 random(17);
+  SymbolTree tree, plain;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    switch (random() % 3) {
+      case 0: text = "n" + std::to_string(random() % 300) + "_sprite"; break;
+      case 1: text = "b" + std::to_string(random() % 1500); break;
+      default: text = i % 7 == 0 ? "" : "x" + std::to_string(random() % 20); break;
+    }
+    if (random() % 2 == 0 && !text.empty()) text[0] = static_cast<char>(text[0] - 32);
+    Symbol* found = FindSymbol(tree, text.c_str());
+    Symbol* record = Named(text.c_str());
+    ASSERT_EQ(InsertNewSymbol(tree, record, KeysOf(record->name.c_str())), found) << text << " at " << i;
+    if (found == nullptr) InsertFromRoot(plain, Named(text.c_str()));
+    ASSERT_EQ(FindSymbol(tree, text.c_str()), found == nullptr ? record : found) << text << " at " << i;
+  }
+  EXPECT_EQ(WalkNames(tree), WalkNames(plain));
+}
+
 TEST(SymbolTree, DistinctNamesStayShallow) {
   SymbolTree tree;
   for (int i = 0; i < 2000; ++i) InsertSymbol(tree, Named(("L" + std::to_string(i)).c_str()));
