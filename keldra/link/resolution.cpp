@@ -31,8 +31,10 @@ bool NearByte(uint16_t e, uint16_t value, uint8_t& byte) {
 }
 
 // Every byte a record completes lies inside the placed program.
+bool InsideImage(uint32_t e, uint32_t count) { return e + count <= Context().imageSize; }
+
 void CheckInsideImage(uint32_t e, uint32_t count) {
-  if (e + count <= Context().imageSize) return;
+  if (InsideImage(e, count)) return;
   Msg() << "Reference outside the program image";
   InternalErrorEnd();
 }
@@ -43,15 +45,24 @@ void WriteNear(uint16_t e, uint16_t value, const char* fileName, int32_t line) {
   Context().image[e] = byte;
 }
 
-// The address a reference names: a label of its target block, else a block.
-uint16_t ReferencedAddress(const Fixup& fixup) {
+// The address a reference names: a label of its target block, else a block;
+// false when it names neither.
+bool FindReferencedAddress(const Fixup& fixup, uint16_t& address) {
   uint16_t base = Context().loadAddress;
   const Label* label = FindRecord<Label>(fixup.target->labels, fixup.name.c_str());
   if (label != nullptr) {
-    return static_cast<uint16_t>(label->offset + fixup.target->imageOffset + base + fixup.addend);
+    address = static_cast<uint16_t>(label->offset + fixup.target->imageOffset + base + fixup.addend);
+    return true;
   }
   const Block* block = FindRecord<Block>(BlockTable(), fixup.name.c_str());
-  if (block != nullptr) return static_cast<uint16_t>(block->imageOffset + base + fixup.addend);
+  if (block == nullptr) return false;
+  address = static_cast<uint16_t>(block->imageOffset + base + fixup.addend);
+  return true;
+}
+
+uint16_t ReferencedAddress(const Fixup& fixup) {
+  uint16_t address = 0;
+  if (FindReferencedAddress(fixup, address)) return address;
   Msg() << SourcePosition{fixup.fileName, fixup.line};
   if (fixup.name[0] == '~') {
     Msg() << "Reference to undefined temp label";
@@ -61,11 +72,13 @@ uint16_t ReferencedAddress(const Fixup& fixup) {
   ErrorEnd();
 }
 
+uint32_t FixupLength(const Fixup& fixup) { return fixup.kind == kFixupWord ? 2 : 1; }
+
 void Complete(const Block& block, const Fixup& fixup) {
   uint16_t value = ReferencedAddress(fixup);
   uint32_t e = uint32_t{block.imageOffset} + fixup.position;
   uint8_t* image = Context().image;
-  CheckInsideImage(e, fixup.kind == kFixupWord ? 2 : 1);
+  CheckInsideImage(e, FixupLength(fixup));
   switch (fixup.kind) {
     case kFixupWord:
       image[e] = static_cast<uint8_t>(value);
@@ -86,20 +99,67 @@ void Complete(const Block& block, const Fixup& fixup) {
   }
 }
 
+// Complete where it would report nothing; false, with at most the bytes
+// Complete would write written, where it would report a fault.
+bool CompleteWithoutFault(const Block& block, const Fixup& fixup) {
+  uint16_t value = 0;
+  uint32_t e = uint32_t{block.imageOffset} + fixup.position;
+  if (!FindReferencedAddress(fixup, value) || !InsideImage(e, FixupLength(fixup))) return false;
+  uint8_t* image = Context().image;
+  switch (fixup.kind) {
+    case kFixupWord:
+      image[e] = static_cast<uint8_t>(value);
+      image[e + 1] = static_cast<uint8_t>(value >> 8);
+      return true;
+    case kFixupHigh:
+      image[e] = static_cast<uint8_t>(value >> 8);
+      return true;
+    case kFixupLow:
+      image[e] = static_cast<uint8_t>(value);
+      return true;
+    case kFixupNear:
+      return NearByte(static_cast<uint16_t>(e), value, image[e]);
+    default:
+      return false;
+  }
+}
+
+bool CompleteAllWithoutFault(const Block& block) {
+  for (const Fixup* fixup = block.firstFixup; fixup != nullptr; fixup = fixup->nextMade) {
+    if (!CompleteWithoutFault(block, *fixup)) return false;
+  }
+  return true;
+}
+
+void CompleteNear(const NearJump& jump) {
+  uint32_t e = uint32_t{jump.block->imageOffset} + jump.position;
+  CheckInsideImage(e, 1);
+  WriteNear(static_cast<uint16_t>(e), jump.target, jump.fileName, jump.line);
+}
+
+bool CompleteNearWithoutFault(const NearJump& jump) {
+  uint32_t e = uint32_t{jump.block->imageOffset} + jump.position;
+  return InsideImage(e, 1) && NearByte(static_cast<uint16_t>(e), jump.target, Context().image[e]);
+}
+
 }  // namespace
 
+// The fault a run reports is the first in walk order, and a fault ends the
+// run; so a block whose references all complete without one needs no walk of
+// its table, and only the first faulty block is walked to find its first.
 void ResolveFixups() {
-  WalkSymbols<Block>(BlockTable(), [](const Block& block) {
-    WalkSymbols<Fixup>(block.fixups, [&block](const Fixup& fixup) { Complete(block, fixup); });
+  WalkSymbols<Block>(BlockTable(), [](Block& block) {
+    if (CompleteAllWithoutFault(block)) return;
+    WalkSymbols<Fixup>(FixupTable(block), [&block](const Fixup& fixup) { Complete(block, fixup); });
   });
 }
 
 void ResolveNearJumps() {
-  WalkSymbols<NearJump>(NearJumpTable(), [](const NearJump& jump) {
-    uint32_t e = uint32_t{jump.block->imageOffset} + jump.position;
-    CheckInsideImage(e, 1);
-    WriteNear(static_cast<uint16_t>(e), jump.target, jump.fileName, jump.line);
-  });
+  for (const NearJump* jump = FirstNearJump(); jump != nullptr; jump = jump->nextMade) {
+    if (CompleteNearWithoutFault(*jump)) continue;
+    WalkSymbols<NearJump>(NearJumpTable(), [](const NearJump& walked) { CompleteNear(walked); });
+    return;
+  }
 }
 
 }  // namespace keldra
