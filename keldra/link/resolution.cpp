@@ -4,11 +4,6 @@
 // given every block its address. The walks are fixed (block table, then
 // each block's fixup table, then the near jumps), so the first fault in
 // walk order is the one a faulty program reports.
-//
-// Every record completes bytes of its own, so the image comes out the same
-// whatever the order: the records are first completed in the order they were
-// made, which needs no tree, and only a program with a fault is walked again
-// in the fixed order, to report the fault that comes first in it.
 #include "keldra/link/resolution.h"
 
 #include "keldra/assemble/block.h"
@@ -36,8 +31,10 @@ bool NearByte(uint16_t e, uint16_t value, uint8_t& byte) {
 }
 
 // Every byte a record completes lies inside the placed program.
+bool InsideImage(uint32_t e, uint32_t count) { return e + count <= Context().imageSize; }
+
 void CheckInsideImage(uint32_t e, uint32_t count) {
-  if (e + count <= Context().imageSize) return;
+  if (InsideImage(e, count)) return;
   Msg() << "Reference outside the program image";
   InternalErrorEnd();
 }
@@ -48,15 +45,25 @@ void WriteNear(uint16_t e, uint16_t value, const char* fileName, int32_t line) {
   Context().image[e] = byte;
 }
 
-// The address a reference names: a label of its target block, else a block.
-uint16_t ReferencedAddress(const Fixup& fixup) {
+// The address a reference names: a label of its target block, else a block;
+// false when it names neither.
+bool FindReferencedAddress(const Fixup& fixup, uint16_t& address) {
   uint16_t base = Context().loadAddress;
-  const Label* label = FindRecord<Label>(fixup.target->labels, fixup.name.c_str());
+  const NameKeys name = KeysOf(fixup.name.c_str());  // hashed once for both tables
+  const Label* label = FindRecord<Label>(fixup.target->labels, name);
   if (label != nullptr) {
-    return static_cast<uint16_t>(label->offset + fixup.target->imageOffset + base + fixup.addend);
+    address = static_cast<uint16_t>(label->offset + fixup.target->imageOffset + base + fixup.addend);
+    return true;
   }
-  const Block* block = FindRecord<Block>(BlockTable(), fixup.name.c_str());
-  if (block != nullptr) return static_cast<uint16_t>(block->imageOffset + base + fixup.addend);
+  const Block* block = FindRecord<Block>(BlockTable(), name);
+  if (block == nullptr) return false;
+  address = static_cast<uint16_t>(block->imageOffset + base + fixup.addend);
+  return true;
+}
+
+uint16_t ReferencedAddress(const Fixup& fixup) {
+  uint16_t address = 0;
+  if (FindReferencedAddress(fixup, address)) return address;
   Msg() << SourcePosition{fixup.fileName, fixup.line};
   if (fixup.name[0] == '~') {
     Msg() << "Reference to undefined temp label";
@@ -66,11 +73,13 @@ uint16_t ReferencedAddress(const Fixup& fixup) {
   ErrorEnd();
 }
 
+uint32_t FixupLength(const Fixup& fixup) { return fixup.kind == kFixupWord ? 2 : 1; }
+
 void Complete(const Block& block, const Fixup& fixup) {
   uint16_t value = ReferencedAddress(fixup);
   uint32_t e = uint32_t{block.imageOffset} + fixup.position;
   uint8_t* image = Context().image;
-  CheckInsideImage(e, fixup.kind == kFixupWord ? 2 : 1);
+  CheckInsideImage(e, FixupLength(fixup));
   switch (fixup.kind) {
     case kFixupWord:
       image[e] = static_cast<uint8_t>(value);
@@ -91,19 +100,12 @@ void Complete(const Block& block, const Fixup& fixup) {
   }
 }
 
-// Complete without its messages: false where Complete would report a fault.
-bool CompleteQuietly(const Block& block, const Fixup& fixup) {
-  const NameKeys name = KeysOf(fixup.name.c_str());
+// Complete where it would report nothing; false, with at most the bytes
+// Complete would write written, where it would report a fault.
+bool CompleteWithoutFault(const Block& block, const Fixup& fixup) {
   uint16_t value = 0;
-  if (const Label* label = FindRecord<Label>(fixup.target->labels, name)) {
-    value = static_cast<uint16_t>(label->offset + fixup.target->imageOffset + Context().loadAddress + fixup.addend);
-  } else if (const Block* named = FindRecord<Block>(BlockTable(), name)) {
-    value = static_cast<uint16_t>(named->imageOffset + Context().loadAddress + fixup.addend);
-  } else {
-    return false;
-  }
   uint32_t e = uint32_t{block.imageOffset} + fixup.position;
-  if (e + (fixup.kind == kFixupWord ? 2 : 1) > Context().imageSize) return false;
+  if (!FindReferencedAddress(fixup, value) || !InsideImage(e, FixupLength(fixup))) return false;
   uint8_t* image = Context().image;
   switch (fixup.kind) {
     case kFixupWord:
@@ -123,43 +125,48 @@ bool CompleteQuietly(const Block& block, const Fixup& fixup) {
   }
 }
 
-bool CompleteAllQuietly() {
-  bool complete = true;
-  ForEachInserted<Block>(BlockTable(), [&complete](const Block& block) {
-    ForEachInserted<Fixup>(block.fixups,
-                           [&](const Fixup& fixup) { complete = complete && CompleteQuietly(block, fixup); });
-  });
-  return complete;
+bool CompleteAllWithoutFault(const Block& block) {
+  for (const Fixup* fixup = block.firstFixup; fixup != nullptr; fixup = fixup->nextMade) {
+    if (!CompleteWithoutFault(block, *fixup)) return false;
+  }
+  return true;
 }
 
-// The near jump's byte, or false where the walk would report a fault.
-bool CompleteNearJumpQuietly(const NearJump& jump) {
-  uint32_t e = uint32_t{jump.block->imageOffset} + jump.position;
-  if (e + 1 > Context().imageSize) return false;
-  return NearByte(static_cast<uint16_t>(e), jump.target, Context().image[e]);
-}
-
-void CompleteNearJump(const NearJump& jump) {
+void CompleteNear(const NearJump& jump) {
   uint32_t e = uint32_t{jump.block->imageOffset} + jump.position;
   CheckInsideImage(e, 1);
   WriteNear(static_cast<uint16_t>(e), jump.target, jump.fileName, jump.line);
 }
 
+bool CompleteNearWithoutFault(const NearJump& jump) {
+  uint32_t e = uint32_t{jump.block->imageOffset} + jump.position;
+  return InsideImage(e, 1) && NearByte(static_cast<uint16_t>(e), jump.target, Context().image[e]);
+}
+
 }  // namespace
 
+// The fault a run reports is the first in walk order, and a fault ends the
+// run; so the blocks are taken in the order they were listed, which needs no
+// tree, and only a program with a faulty block walks the block table, in which
+// a block whose references all complete without one needs no walk of its
+// table, and only the first faulty block is walked to find its first.
 void ResolveFixups() {
-  if (CompleteAllQuietly()) return;
-  WalkSymbols<Block>(BlockTable(), [](const Block& block) {
-    WalkSymbols<Fixup>(block.fixups, [&block](const Fixup& fixup) { Complete(block, fixup); });
+  bool complete = true;
+  ForEachInserted<Block>(BlockTable(),
+                         [&complete](const Block& block) { complete = complete && CompleteAllWithoutFault(block); });
+  if (complete) return;
+  WalkSymbols<Block>(BlockTable(), [](Block& block) {
+    if (CompleteAllWithoutFault(block)) return;
+    WalkSymbols<Fixup>(FixupTable(block), [&block](const Fixup& fixup) { Complete(block, fixup); });
   });
 }
 
 void ResolveNearJumps() {
-  bool complete = true;
-  ForEachInserted<NearJump>(NearJumpTable(),
-                            [&complete](const NearJump& jump) { complete = complete && CompleteNearJumpQuietly(jump); });
-  if (complete) return;
-  WalkSymbols<NearJump>(NearJumpTable(), CompleteNearJump);
+  for (const NearJump* jump = FirstNearJump(); jump != nullptr; jump = jump->nextMade) {
+    if (CompleteNearWithoutFault(*jump)) continue;
+    WalkSymbols<NearJump>(NearJumpTable(), [](const NearJump& walked) { CompleteNear(walked); });
+    return;
+  }
 }
 
 }  // namespace keldra
