@@ -46,6 +46,12 @@ FileHandle StandardErrorFile();
 
 /// Writes all n bytes; false when they could not all be written. Safe in a
 /// signal handler.
+/// Sets aside room for the first n bytes of a new file, where the system can
+/// (a hint: whether it could shows only when the bytes are written). On
+/// Linux a replacement written into room set aside is put in place by rename
+/// without ext4 first pushing its bytes to the disk.
+void ReserveFileSpace(FileHandle file, uint64_t n);
+
 bool WriteToFile(FileHandle file, const uint8_t* bytes, size_t n);
 
 /// Ends a regular file where the writing stands (whatever the file held

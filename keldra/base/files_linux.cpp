@@ -54,6 +54,12 @@ FileHandle StandardOutputFile() { return STDOUT_FILENO; }
 
 FileHandle StandardErrorFile() { return STDERR_FILENO; }
 
+void ReserveFileSpace(FileHandle file, uint64_t n) {
+  // Only a regular file on a filesystem that allocates ahead takes this; any
+  // refusal (a device, a full disk, a size limit) shows again at the write.
+  if (n > 0) (void)fallocate(static_cast<int>(file), 0, 0, static_cast<off_t>(n));
+}
+
 bool WriteToFile(FileHandle file, const uint8_t* bytes, size_t n) {
   while (n > 0) {
     ssize_t written = write(Descriptor(file), bytes, n);

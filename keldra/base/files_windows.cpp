@@ -81,6 +81,8 @@ FileHandle StandardOutputFile() { return Handle(GetStdHandle(STD_OUTPUT_HANDLE))
 
 FileHandle StandardErrorFile() { return Handle(GetStdHandle(STD_ERROR_HANDLE)); }
 
+void ReserveFileSpace(FileHandle, uint64_t) {}
+
 bool WriteToFile(FileHandle file, const uint8_t* bytes, size_t n) {
   if (file == kNoFile) return false;
   return IsText(file) ? WriteText(file, bytes, n) : WriteBytes(file, bytes, n);

@@ -63,6 +63,7 @@ void WriteProgramFile(const PlacedProgram& program) {
   std::string path = ResolveOutputPath(name.c_str());
   ReplacementFile file;
   if (!StartReplacement(path.c_str(), file)) ReportFile("Unable to open output file \"", name);
+  if (!file.newPath.empty()) ReserveFileSpace(file.handle, (context.noLoadAddress ? 0u : 2u) + uint64_t{context.imageSize});
   if (!WriteProgram(file.handle, context)) ReportWriteFailure(file, name);
   if (!FinishReplacement(file)) ReportFile("Error writing to output file \"", name);
   PrintSuccessLine(name, context.quiet != 0);
