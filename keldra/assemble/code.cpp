@@ -2,6 +2,7 @@
 #include "keldra/assemble/code.h"
 
 #include "keldra/assemble/aliases.h"
+#include "keldra/assemble/assembly_state.h"
 #include "keldra/assemble/block.h"
 #include "keldra/assemble/data.h"
 #include "keldra/assemble/emit.h"
@@ -76,13 +77,14 @@ void ReadBody(SourceState& state, Block& block) {
 void ReadBlock(SourceState& state, uint16_t kind) {
   Token name = NextToken(state);
   if (!IsValidIdentifier(name.text.c_str())) ErrorAt(name.Position(), "Invalid block name");
-  Block* listed = FindRecord<Block>(BlockTable(), KeysOf(name.text.c_str()));
+  AssemblyState& assembly = Assembly();
+  Block* listed = FindRecord<Block>(assembly.blocks, KeysOf(name.text.c_str()));
   if (listed == nullptr) return SkipUnlistedBlock(state, kind);
   Block& block = ListedBlock(name, listed);
   block.kind = kind;
   block.fileName = name.fileName;
   StartBlockBytes(block);
-  TempLabelCounter() = 0;
+  assembly.tempLabelCounter = 0;
   ReadHeadDeclarations(state, block);
   ReadBody(state, block);
   SkipToken(state);

@@ -46,8 +46,8 @@ void CheckAllBlocksDefined() {
 
 // The section's tokens, from those kept or from the file.
 struct LayoutReader {
-  const std::vector<Token>* kept;  ///< nullptr: the file is read
-  size_t next = 0;                 ///< in kept
+  const Token* next;  ///< the next of the kept tokens; nullptr: the file is read
+  const Token* end;   ///< one past the last kept token
   SourceState file;
 };
 
@@ -55,14 +55,14 @@ struct LayoutReader {
 const Token kEndOfInput;
 
 inline const Token& Peek(LayoutReader& reader) {
-  if (reader.kept == nullptr) return PeekToken(reader.file);
-  return reader.next < reader.kept->size() ? (*reader.kept)[reader.next] : kEndOfInput;
+  if (reader.next == nullptr) return PeekToken(reader.file);
+  return reader.next != reader.end ? *reader.next : kEndOfInput;
 }
 
 inline void Skip(LayoutReader& reader) {
-  if (reader.kept == nullptr) {
+  if (reader.next == nullptr) {
     SkipToken(reader.file);
-  } else {
+  } else if (reader.next != reader.end) {
     ++reader.next;
   }
 }
@@ -184,15 +184,21 @@ void CheckBlockFits(const Token& entry, const Block& block) {
   }
 }
 
+// Names of a few characters: compared in line, not by a call.
+bool SameText(const NameString& a, const NameString& b) {
+  if (a.length() != b.length()) return false;
+  for (int i = 0; i < a.length(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // The block an entry names. The first reading listed the blocks in the order of
 // their entries, so an entry is most often written exactly as the name of the block
 // after the one placed last (next), which it then names, being a valid identifier
 // and, names in use being unique, no other block's name; any other entry is looked up.
 Block* NamedBlock(const Token& entry, Block* next) {
-  if (next != nullptr && entry.text.length() == next->name.length() &&
-      std::memcmp(entry.text.c_str(), next->name.c_str(), next->name.length()) == 0) {
-    return next;
-  }
+  if (next != nullptr && SameText(entry.text, next->name)) return next;
   if (!IsValidIdentifier(entry.text.c_str())) ErrorAt(entry.Position(), "Invalid characters in identifier");
   return FindRecord<Block>(BlockTable(), KeysOf(entry.text.c_str()));
 }
@@ -221,8 +227,14 @@ const std::vector<Block*>& PlacementList() { return MutablePlacementList(); }
 
 // layout = "LAYOUT" { address ":" | name } "ENDL"
 void PlaceBlocks(const AsmString& sourceName) {
-  LayoutReader reader{KeptLayoutTokens(), 0, {}};
-  if (reader.kept == nullptr) PushSourceFile(reader.file, sourceName);
+  const std::vector<Token>* kept = KeptLayoutTokens();
+  LayoutReader reader{nullptr, nullptr, {}};
+  if (kept != nullptr) {
+    reader.next = kept->data();
+    reader.end = kept->data() + kept->size();
+  } else {
+    PushSourceFile(reader.file, sourceName);
+  }
   CheckAllBlocksDefined();
   ExpectLayoutKeyword(reader);
   const Block* last = nullptr;
@@ -240,7 +252,7 @@ void PlaceBlocks(const AsmString& sourceName) {
       last = block;
     }
   }
-  if (reader.kept == nullptr) CloseAll(reader.file);
+  if (kept == nullptr) CloseAll(reader.file);
 }
 
 }  // namespace keldra
