@@ -76,10 +76,26 @@ class NameString {
   uint16_t length() const { return length_; }
   /// True for the empty name.
   bool empty() const { return length_ == 0; }
+  /// True when the text is exactly ch (not NUL): one two-byte compare, as the
+  /// parsers ask it of nearly every token.
+  bool IsOneChar(char ch) const {
+    uint16_t firstTwo;
+    memcpy(&firstTwo, text_, sizeof firstTwo);
+    return ch != '\0' && firstTwo == OneCharText(ch);
+  }
+
   /// The character at index i (i < length).
   char operator[](int i) const { return text_[i]; }
 
  private:
+  // The first two bytes of the text ch followed by its NUL, read as one number.
+  static uint16_t OneCharText(char ch) {
+    const char bytes[2] = {ch, '\0'};
+    uint16_t value;
+    memcpy(&value, bytes, sizeof value);
+    return value;
+  }
+
   void Assign(const char* text, uint32_t length);
   void CheckLength(uint32_t length) const;
   [[noreturn]] static void ReportTooLong();

@@ -41,7 +41,7 @@ struct Token {
     return true;
   }
   /// True when the token is exactly the one character ch.
-  bool IsChar(char ch) const { return text.length() == 1 && text[0] == ch; }
+  bool IsChar(char ch) const { return text.IsOneChar(ch); }
 };
 
 /// Takes the next token. (NextToken, PeekToken and SkipToken are defined with
