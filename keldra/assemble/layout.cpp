@@ -1,6 +1,7 @@
-// The LAYOUT section, first reading: it only collects the block names.
-// Addresses are checked when placement reads the section a second time,
-// after every block has been assembled and its size is known.
+// The LAYOUT section, first reading: it only collects the block names, and
+// keeps the section's tokens. Addresses are checked when placement reads the
+// section a second time, after every block has been assembled and its size
+// is known.
 #include "keldra/assemble/layout.h"
 
 #include "keldra/assemble/assembly_state.h"
