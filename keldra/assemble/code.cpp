@@ -76,10 +76,14 @@ void ReadBody(SourceState& state, Block& block) {
 // block = name head body
 void ReadBlock(SourceState& state, uint16_t kind) {
   Token name = NextToken(state);
-  if (!IsValidIdentifier(name.text.c_str())) ErrorAt(name.Position(), "Invalid block name");
+  // Every listed block bears a valid identifier, and so does any text equal to its
+  // name but for case: only a name that is not listed need be checked.
   AssemblyState& assembly = Assembly();
   Block* listed = FindRecord<Block>(assembly.blocks, KeysOf(name.text.c_str()));
-  if (listed == nullptr) return SkipUnlistedBlock(state, kind);
+  if (listed == nullptr) {
+    if (!IsValidIdentifier(name.text.c_str())) ErrorAt(name.Position(), "Invalid block name");
+    return SkipUnlistedBlock(state, kind);
+  }
   Block& block = ListedBlock(name, listed);
   block.kind = kind;
   block.fileName = name.fileName;
