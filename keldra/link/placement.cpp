@@ -186,9 +186,12 @@ void CheckBlockFits(const Token& entry, const Block& block) {
 
 // Names of a few characters: compared in line, not by a call.
 bool SameText(const NameString& a, const NameString& b) {
-  if (a.length() != b.length()) return false;
-  for (int i = 0; i < a.length(); ++i) {
-    if (a[i] != b[i]) return false;
+  const uint16_t length = a.length();
+  if (length != b.length()) return false;
+  const char* x = a.c_str();
+  const char* y = b.c_str();
+  for (uint16_t i = 0; i < length; ++i) {
+    if (x[i] != y[i]) return false;
   }
   return true;
 }
