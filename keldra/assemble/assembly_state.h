@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/run_parts.h"
 #include "keldra/lex/token.h"
@@ -37,7 +38,7 @@ struct AssemblyState : RunPart {
   SourcePosition itemPosition{"", 0};       ///< the statement or DATA item being assembled
 };
 
-/// The run's AssemblyState.
-AssemblyState& Assembly();
+/// The run's AssemblyState: every table lookup of the layer starts here.
+inline AssemblyState& Assembly() { return Context().parts.Get<AssemblyState>(); }
 
 }  // namespace keldra

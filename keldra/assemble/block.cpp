@@ -9,8 +9,6 @@
 
 namespace keldra {
 
-AssemblyState& Assembly() { return Context().parts.Get<AssemblyState>(); }
-
 SymbolTree& BlockTable() { return Assembly().blocks; }
 
 Block* CreateBlock(const NameString& name) {
