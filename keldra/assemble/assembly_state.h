@@ -13,8 +13,6 @@
 
 namespace keldra {
 
-struct NearJump;
-
 /// One entry of a VARS pool: an address, or the two ends of a range whose
 /// start counts up as addresses are handed out.
 struct PoolEntry {
@@ -27,9 +25,6 @@ struct AssemblyState : RunPart {
   SymbolTree blocks;                        ///< Block records (BlockTable)
   SymbolTree globalAliases;                 ///< top-level Alias records (GlobalAliasTable)
   SymbolTree nearJumps;                     ///< NearJump records (NearJumpTable)
-  NearJump* firstNearJump = nullptr;        ///< every near jump in the order made (QueueNearJump)
-  NearJump* lastNearJump = nullptr;
-  NearJump* firstUnlinkedJump = nullptr;    ///< the first of them not yet in nearJumps
   std::deque<PoolEntry> bytePool;           ///< VARS addresses written in 8 bits
   std::deque<PoolEntry> wordPool;           ///< VARS addresses written in 16 bits
   std::vector<Token> layoutTokens;          ///< see KeptLayoutTokens

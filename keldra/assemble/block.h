@@ -7,8 +7,6 @@
 
 namespace keldra {
 
-struct Fixup;
-
 /// What a block is: listed in LAYOUT but not read yet, or read as CODE or DATA.
 enum BlockKind : uint16_t { kBlockCode = 0, kBlockData = 1, kBlockListed = 2 };
 
@@ -22,10 +20,7 @@ struct Block : Symbol {
   const char* fileName = ""; ///< the file its text was read from; lives for the run
   SymbolTree localAliases;   ///< Alias records declared at its head
   SymbolTree labels;         ///< Label records
-  SymbolTree fixups;         ///< Fixup records: references waiting for placement (FixupTable)
-  Fixup* firstFixup = nullptr;     ///< its references in the order made (QueueFixup)
-  Fixup* lastFixup = nullptr;
-  Fixup* firstUnlinked = nullptr;  ///< the first of them not yet in `fixups`
+  SymbolTree fixups;         ///< Fixup records: references waiting for placement
 };
 
 /// The block table of the run.

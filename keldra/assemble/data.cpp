@@ -109,7 +109,7 @@ void EmitDataReference(SourceState& state, Block& block, const Token& name, uint
   fixup->position = block.size;
   fixup->kind = kind;
   ReserveBytes(block, kind == kFixupWord ? 2 : 1);
-  QueueFixup(block, fixup);
+  InsertWalkedSymbol(block.fixups, fixup);
 }
 
 // name-item = [ "<" | ">" | "^" ] name [ ":" ]

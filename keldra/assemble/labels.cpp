@@ -80,45 +80,7 @@ void QualifyByBlock(SourceState& state, Fixup& fixup, const Token& first, NameSt
 
 }  // namespace
 
-void QueueFixup(Block& block, Fixup* fixup) {
-  if (block.lastFixup == nullptr) {
-    block.firstFixup = fixup;
-  } else {
-    block.lastFixup->nextMade = fixup;
-  }
-  block.lastFixup = fixup;
-  if (block.firstUnlinked == nullptr) block.firstUnlinked = fixup;
-}
-
-const SymbolTree& FixupTable(Block& block) {
-  for (Fixup* fixup = block.firstUnlinked; fixup != nullptr; fixup = fixup->nextMade) {
-    InsertWalkedSymbol(block.fixups, fixup);
-  }
-  block.firstUnlinked = nullptr;
-  return block.fixups;
-}
-
-void QueueNearJump(NearJump* jump) {
-  AssemblyState& assembly = Assembly();
-  if (assembly.lastNearJump == nullptr) {
-    assembly.firstNearJump = jump;
-  } else {
-    assembly.lastNearJump->nextMade = jump;
-  }
-  assembly.lastNearJump = jump;
-  if (assembly.firstUnlinkedJump == nullptr) assembly.firstUnlinkedJump = jump;
-}
-
-const NearJump* FirstNearJump() { return Assembly().firstNearJump; }
-
-SymbolTree& NearJumpTable() {
-  AssemblyState& assembly = Assembly();
-  for (NearJump* jump = assembly.firstUnlinkedJump; jump != nullptr; jump = jump->nextMade) {
-    InsertWalkedSymbol(assembly.nearJumps, jump);
-  }
-  assembly.firstUnlinkedJump = nullptr;
-  return assembly.nearJumps;
-}
+SymbolTree& NearJumpTable() { return Assembly().nearJumps; }
 
 NameString TempLabelName(uint16_t n) {
   NameString name('~');

@@ -32,7 +32,6 @@ struct Fixup : Symbol {
   const char* fileName = "";   ///< where the name was written, for messages
   int32_t line = 0;
   uint16_t kind = kFixupWord;
-  Fixup* nextMade = nullptr;   ///< the block's next reference, in the order made
 };
 
 /// A branch whose target is a plain number, completed after placement. All
@@ -43,28 +42,9 @@ struct NearJump : Symbol {
   uint16_t target = 0;         ///< absolute target address
   const char* fileName = "";
   int32_t line = 0;
-  NearJump* nextMade = nullptr;  ///< the next near jump, in the order made
 };
 
-// References and near jumps are completed after placement in the fixed walk
-// order of their tables, so that a faulty program reports the first fault in
-// that order. A program without faults completes them in any order to the
-// same bytes, so they are kept in the order made, and their tables are built
-// only when a walk needs them.
-
-/// Adds a reference to the block's references.
-void QueueFixup(Block& block, Fixup* fixup);
-
-/// The block's references as a table, for a walk in its fixed order.
-const SymbolTree& FixupTable(Block& block);
-
-/// Adds a near jump to the run's near jumps.
-void QueueNearJump(NearJump* jump);
-
-/// The first near jump made, or nullptr.
-const NearJump* FirstNearJump();
-
-/// The global table of near jumps, for a walk in its fixed order.
+/// The global table of near jumps.
 SymbolTree& NearJumpTable();
 
 /// "~" and four letters a..p, one per 4-bit digit of n, lowest first.

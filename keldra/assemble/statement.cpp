@@ -121,7 +121,7 @@ void EmitReference(Block& block, const Operand& operand) {
   fixup.kind = ReferenceKind(operand);
   fixup.addend = operand.sum;
   ReserveBytes(block, fixup.kind == kFixupWord ? 2 : 1);
-  QueueFixup(block, &fixup);
+  InsertWalkedSymbol(block.fixups, &fixup);
 }
 
 void EmitNearJump(Block& block, const Operand& operand) {
@@ -131,7 +131,7 @@ void EmitNearJump(Block& block, const Operand& operand) {
   jump->target = operand.sum;
   jump->fileName = operand.afterTerms.file;
   jump->line = operand.afterTerms.line;
-  QueueNearJump(jump);
+  InsertWalkedSymbol(NearJumpTable(), jump);
   ReserveBytes(block, 1);
 }
 

@@ -126,10 +126,10 @@ bool CompleteWithoutFault(const Block& block, const Fixup& fixup) {
 }
 
 bool CompleteAllWithoutFault(const Block& block) {
-  for (const Fixup* fixup = block.firstFixup; fixup != nullptr; fixup = fixup->nextMade) {
-    if (!CompleteWithoutFault(block, *fixup)) return false;
-  }
-  return true;
+  bool complete = true;
+  ForEachInserted<Fixup>(block.fixups,
+                         [&](const Fixup& fixup) { complete = complete && CompleteWithoutFault(block, fixup); });
+  return complete;
 }
 
 void CompleteNear(const NearJump& jump) {
@@ -155,18 +155,18 @@ void ResolveFixups() {
   ForEachInserted<Block>(BlockTable(),
                          [&complete](const Block& block) { complete = complete && CompleteAllWithoutFault(block); });
   if (complete) return;
-  WalkSymbols<Block>(BlockTable(), [](Block& block) {
+  WalkSymbols<Block>(BlockTable(), [](const Block& block) {
     if (CompleteAllWithoutFault(block)) return;
-    WalkSymbols<Fixup>(FixupTable(block), [&block](const Fixup& fixup) { Complete(block, fixup); });
+    WalkSymbols<Fixup>(block.fixups, [&block](const Fixup& fixup) { Complete(block, fixup); });
   });
 }
 
 void ResolveNearJumps() {
-  for (const NearJump* jump = FirstNearJump(); jump != nullptr; jump = jump->nextMade) {
-    if (CompleteNearWithoutFault(*jump)) continue;
-    WalkSymbols<NearJump>(NearJumpTable(), [](const NearJump& walked) { CompleteNear(walked); });
-    return;
-  }
+  bool complete = true;
+  ForEachInserted<NearJump>(NearJumpTable(),
+                            [&](const NearJump& jump) { complete = complete && CompleteNearWithoutFault(jump); });
+  if (complete) return;
+  WalkSymbols<NearJump>(NearJumpTable(), [](const NearJump& jump) { CompleteNear(jump); });
 }
 
 }  // namespace keldra

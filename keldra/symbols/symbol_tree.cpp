@@ -159,12 +159,13 @@ Symbol* InsertNewSymbol(SymbolTree& tree, Symbol* record, const NameKeys& name) 
 }
 
 void InsertWalkedSymbol(SymbolTree& tree, Symbol* record) {
-  record->hash = SymbolHash(record->name.c_str());
+  tree.hashOnLink = true;
   AddSymbol(tree, record, nullptr, Search::kWalkedOnly);
 }
 
 void LinkPendingSymbols(const SymbolTree& tree) {
   for (Symbol* record = tree.firstUnlinked; record != nullptr; record = record->nextInserted) {
+    if (tree.hashOnLink) record->hash = SymbolHash(record->name.c_str());
     LinkSymbol(tree, record);
   }
   tree.firstUnlinked = nullptr;

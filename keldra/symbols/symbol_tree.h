@@ -19,7 +19,7 @@ namespace keldra {
 /// The head every table record begins with.
 struct Symbol {
   NameString name;               ///< as written, case kept; may be empty
-  uint16_t hash = 0;             ///< SymbolHash(name), set on insertion
+  uint16_t hash = 0;             ///< SymbolHash(name), set on insertion (InsertWalkedSymbol: on linking)
   uint32_t newestState = 0;      ///< see `newest`
   Symbol* children[2] = {nullptr, nullptr};
   /// Kept by the first record of each hash in its table: the newest record of
@@ -44,6 +44,10 @@ struct SymbolTree {
   Symbol* firstInserted = nullptr;          ///< then on through nextInserted
   Symbol* lastInserted = nullptr;
   mutable Symbol* firstUnlinked = nullptr;  ///< the oldest record not in the tree yet
+  /// Set by InsertWalkedSymbol: its records get their hash only when linked,
+  /// since nothing but the tree needs it (a program without faults never
+  /// walks the references waiting for placement).
+  bool hashOnLink = false;
 
   /// Records with equal hashes draw the same sequence and so follow one path
   /// (equal names have equal hashes): a table of many equal names (all near

@@ -56,7 +56,7 @@ void AddFixup(const char* from, const char* target, const char* name, uint16_t p
   fixup->addend = addend;
   fixup->fileName = "T.ASM";
   fixup->line = line;
-  QueueFixup(BlockNamed(from), fixup);
+  InsertSymbol(BlockNamed(from).fixups, fixup);
 }
 
 void AddNearJump(const char* block, uint16_t position, uint16_t target, int32_t line) {
@@ -66,7 +66,7 @@ void AddNearJump(const char* block, uint16_t position, uint16_t target, int32_t 
   jump->target = target;
   jump->fileName = "T.ASM";
   jump->line = line;
-  QueueNearJump(jump);
+  InsertSymbol(NearJumpTable(), jump);
 }
 
 void PlaceFrom(const ScratchDir& dir, const std::string& text) {

@@ -28,7 +28,7 @@ std::string Hex16(uint16_t value) {
 
 std::string Where(const char* file, int32_t line) { return std::string("[") + file + ":" + std::to_string(line) + "]"; }
 
-void DumpBlock(Block& block) {
+void DumpBlock(const Block& block) {
   std::string bytes;
   for (uint16_t i = 0; i < block.size; ++i) {
     bytes += ' ';
@@ -38,14 +38,14 @@ void DumpBlock(Block& block) {
   WalkSymbols<Label>(block.labels, [&](const Label& label) {
     printf("%s: label %s %s\n", block.name.c_str(), label.name.c_str(), Hex16(label.offset).c_str());
   });
-  WalkSymbols<Fixup>(FixupTable(block), [&](const Fixup& f) {
+  WalkSymbols<Fixup>(block.fixups, [&](const Fixup& f) {
     printf("%s: %s %s @%u +%s >%s %s\n", block.name.c_str(), kKindNames[f.kind & 3], f.name.c_str(), f.position,
            Hex16(f.addend).c_str(), f.target->name.c_str(), Where(f.fileName, f.line).c_str());
   });
 }
 
 void DumpProgram() {
-  WalkSymbols<Block>(BlockTable(), [](Block& block) {
+  WalkSymbols<Block>(BlockTable(), [](const Block& block) {
     if (block.defined) DumpBlock(block);
   });
   WalkSymbols<NearJump>(NearJumpTable(), [](const NearJump& jump) {
