@@ -13,6 +13,8 @@
 
 namespace keldra {
 
+struct Block;
+
 /// One entry of a VARS pool: an address, or the two ends of a range whose
 /// start counts up as addresses are handed out.
 struct PoolEntry {
@@ -30,6 +32,8 @@ struct AssemblyState : RunPart {
   std::vector<Token> layoutTokens;          ///< see KeptLayoutTokens
   bool layoutKept = false;
   uint16_t tempLabelCounter = 0;            ///< of the block being read
+  Block* firstUnread = nullptr;             ///< the first listed block not read yet, once unreadKnown
+  bool unreadKnown = false;                 ///< false until the first block is read
   SourcePosition itemPosition{"", 0};       ///< the statement or DATA item being assembled
 };
 

@@ -71,6 +71,19 @@ void ReadBody(SourceState& state, Block& block) {
   }
 }
 
+// The listed block a block's name names, or nullptr. Blocks are most often
+// written in the order LAYOUT lists them, so the first listed block not read
+// yet is tried first: a name written exactly as its name names it (names in
+// use are unique) and needs no look-up. The mark only moves forward.
+Block* ListedBlockNamed(AssemblyState& assembly, const Token& name) {
+  Block* next = assembly.unreadKnown ? assembly.firstUnread : static_cast<Block*>(assembly.blocks.firstInserted);
+  while (next != nullptr && next->defined) next = static_cast<Block*>(next->nextInserted);
+  assembly.firstUnread = next;
+  assembly.unreadKnown = true;
+  if (next != nullptr && SameBytes(name.text, next->name)) return next;
+  return FindRecord<Block>(assembly.blocks, KeysOf(name.text.c_str()));
+}
+
 }  // namespace
 
 // block = name head body
@@ -79,7 +92,7 @@ void ReadBlock(SourceState& state, uint16_t kind) {
   // Every listed block bears a valid identifier, and so does any text equal to its
   // name but for case: only a name that is not listed need be checked.
   AssemblyState& assembly = Assembly();
-  Block* listed = FindRecord<Block>(assembly.blocks, KeysOf(name.text.c_str()));
+  Block* listed = ListedBlockNamed(assembly, name);
   if (listed == nullptr) {
     if (!IsValidIdentifier(name.text.c_str())) ErrorAt(name.Position(), "Invalid block name");
     return SkipUnlistedBlock(state, kind);

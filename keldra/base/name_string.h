@@ -111,6 +111,19 @@ NameString operator+(const NameString& left, const char* right);
 /// A copy of the left side with the character appended.
 NameString operator+(const NameString& left, char right);
 
+/// True when both names are the same bytes, case included: compared in line,
+/// for the look-ups that try the likely record before searching a table.
+inline bool SameBytes(const NameString& a, const NameString& b) {
+  const uint16_t length = a.length();
+  if (length != b.length()) return false;
+  const char* x = a.c_str();
+  const char* y = b.c_str();
+  for (uint16_t i = 0; i < length; ++i) {
+    if (x[i] != y[i]) return false;
+  }
+  return true;
+}
+
 /// ch with a-z turned into A-Z, the folding EqualNoCase compares by.
 inline char FoldedUpper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; }
 

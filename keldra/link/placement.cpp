@@ -184,24 +184,12 @@ void CheckBlockFits(const Token& entry, const Block& block) {
   }
 }
 
-// Names of a few characters: compared in line, not by a call.
-bool SameText(const NameString& a, const NameString& b) {
-  const uint16_t length = a.length();
-  if (length != b.length()) return false;
-  const char* x = a.c_str();
-  const char* y = b.c_str();
-  for (uint16_t i = 0; i < length; ++i) {
-    if (x[i] != y[i]) return false;
-  }
-  return true;
-}
-
 // The block an entry names. The first reading listed the blocks in the order of
 // their entries, so an entry is most often written exactly as the name of the block
 // after the one placed last (next), which it then names, being a valid identifier
 // and, names in use being unique, no other block's name; any other entry is looked up.
 Block* NamedBlock(const Token& entry, Block* next) {
-  if (next != nullptr && SameText(entry.text, next->name)) return next;
+  if (next != nullptr && SameBytes(entry.text, next->name)) return next;
   if (!IsValidIdentifier(entry.text.c_str())) ErrorAt(entry.Position(), "Invalid characters in identifier");
   return FindRecord<Block>(BlockTable(), KeysOf(entry.text.c_str()));
 }
