@@ -21,16 +21,7 @@ int HexDigit(char ch) {
 Number ReadHex(SourceState& state) {
   SkipToken(state);
   Token digits = NextToken(state);
-  uint16_t value = 0;
-  int count = digits.text.length();
-  bool valid = count >= 1 && count <= 4;
-  for (int i = 0; valid && i < count; ++i) {
-    int digit = HexDigit(digits.text[i]);
-    valid = digit >= 0;
-    value = static_cast<uint16_t>(value * 16 + digit);
-  }
-  if (!valid) ErrorAt(digits.Position(), "Hex number expected");
-  return {count > 2 ? NumberWidth::Width16 : NumberWidth::Width8, value};
+  return HexDigitsValue(digits);
 }
 
 // Shifts the binary digit under the cursor into value.
@@ -80,7 +71,27 @@ Number ReadQuoted(SourceState& state, char quote) {
 
 // decimal = 1 to 5 digits; NotANumber (token left pending) otherwise.
 Number ReadDecimal(SourceState& state) {
-  const Token& token = PeekToken(state);
+  Number number = DecimalValue(PeekToken(state));
+  if (number.width != NumberWidth::NotANumber) SkipToken(state);
+  return number;
+}
+
+}  // namespace
+
+Number HexDigitsValue(const Token& digits) {
+  uint16_t value = 0;
+  int count = digits.text.length();
+  bool valid = count >= 1 && count <= 4;
+  for (int i = 0; valid && i < count; ++i) {
+    int digit = HexDigit(digits.text[i]);
+    valid = digit >= 0;
+    value = static_cast<uint16_t>(value * 16 + digit);
+  }
+  if (!valid) ErrorAt(digits.Position(), "Hex number expected");
+  return {count > 2 ? NumberWidth::Width16 : NumberWidth::Width8, value};
+}
+
+Number DecimalValue(const Token& token) {
   int count = token.text.length();
   if (count < 1 || count > 5) return {};
   uint32_t value = 0;
@@ -92,12 +103,9 @@ Number ReadDecimal(SourceState& state) {
   // Five digits can spell more than 16 bits hold; wrapping 70000 to 4464
   // would only hide the mistake.
   if (value > 0xFFFF) ErrorAt(token.Position(), "Decimal number exceeds 65535");
-  SkipToken(state);
   bool wide = count > 3 || value > 255;
   return {wide ? NumberWidth::Width16 : NumberWidth::Width8, static_cast<uint16_t>(value)};
 }
-
-}  // namespace
 
 Number ReadNumber(SourceState& state) {
   const Token& token = PeekToken(state);

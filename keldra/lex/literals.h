@@ -6,6 +6,7 @@
 namespace keldra {
 
 struct SourceState;
+struct Token;
 
 /// The outcome of reading a literal. The width comes from the spelling:
 /// $FF is 8-bit, $00FF 16-bit; 255 is 8-bit, 0255 and 256 16-bit.
@@ -21,6 +22,14 @@ struct Number {
 /// or 8.8 for 16 bits), "c", 'c' (screen code) or decimal. When no literal
 /// starts there, returns NotANumber and leaves the token pending.
 Number ReadNumber(SourceState& state);
+
+/// The value of the token of hex digits after a "$": 1 to 4 digits, 16-bit when
+/// more than 2; anything else ends the run with "Hex number expected".
+Number HexDigitsValue(const Token& digits);
+
+/// The value of a decimal token: 1 to 5 digits, 16-bit when more than 3 or above
+/// 255; NotANumber for any other token; above 65535 ends the run.
+Number DecimalValue(const Token& token);
 
 /// Reads a literal that must be 16-bit; anything else ends the run.
 uint16_t ReadWord(SourceState& state);

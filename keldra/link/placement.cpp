@@ -81,44 +81,17 @@ void ExpectLayoutKeyword(LayoutReader& reader) {
   ErrorEnd();
 }
 
-int HexDigit(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  return -1;
-}
-
-// "$" and 1 to 4 hex digits in the token after it; more than 2 make it 16-bit.
+// "$" and the token of hex digits after it.
 Number ReadHex(LayoutReader& reader) {
   Skip(reader);
-  const Token& digits = Take(reader);
-  uint16_t value = 0;
-  int count = digits.text.length();
-  bool valid = count >= 1 && count <= 4;
-  for (int i = 0; valid && i < count; ++i) {
-    int digit = HexDigit(digits.text[i]);
-    valid = digit >= 0;
-    value = static_cast<uint16_t>(value * 16 + digit);
-  }
-  if (!valid) ErrorAt(digits.Position(), "Hex number expected");
-  return {count > 2 ? NumberWidth::Width16 : NumberWidth::Width8, value};
+  return HexDigitsValue(Take(reader));
 }
 
-// 1 to 5 decimal digits, 16-bit when more than 3 or above 255; else no number.
+// A decimal token, taken only when it is one.
 Number ReadDecimal(LayoutReader& reader) {
-  const Token& token = Peek(reader);
-  int count = token.text.length();
-  if (count < 1 || count > 5) return {};
-  uint32_t value = 0;
-  for (int i = 0; i < count; ++i) {
-    char ch = token.text[i];
-    if (ch < '0' || ch > '9') return {};
-    value = value * 10 + static_cast<uint32_t>(ch - '0');
-  }
-  if (value > 0xFFFF) ErrorAt(token.Position(), "Decimal number exceeds 65535");
-  Skip(reader);
-  bool wide = count > 3 || value > 255;
-  return {wide ? NumberWidth::Width16 : NumberWidth::Width8, static_cast<uint16_t>(value)};
+  Number number = DecimalValue(Peek(reader));
+  if (number.width != NumberWidth::NotANumber) Skip(reader);
+  return number;
 }
 
 // An address: a 16-bit literal, read as literals are read everywhere else.
