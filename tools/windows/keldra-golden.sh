@@ -44,6 +44,14 @@ for dir in "$golden"/*/; do
   set +f
   (cd "$work" && $bin "$@" >"$tmp/out" 2>"$tmp/err")
   echo $? >"$tmp/status"
+  # Now and then wine itself starts nothing under load and gives no text at all
+  # (its status 1 looks like KELDRA's). KELDRA always says something in these
+  # cases, so such a run is made once more, and said so.
+  if [ ! -s "$tmp/out" ] && [ ! -s "$tmp/err" ] && { [ -s "$dir/expect/stdout" ] || [ -s "$dir/expect/stderr" ]; }; then
+    echo "note $name: wine gave no output; run again"
+    (cd "$work" && $bin "$@" >"$tmp/out" 2>"$tmp/err")
+    echo $? >"$tmp/status"
+  fi
   normalise "$tmp/out" >"$tmp/out.n"
   normalise "$tmp/err" >"$tmp/err.n"
   cmp -s "$tmp/out.n" "$dir/expect/stdout" || { fail "standard output differs"; diff "$dir/expect/stdout" "$tmp/out.n" | head -20; }
