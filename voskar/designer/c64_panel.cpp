@@ -1,7 +1,7 @@
 // The C64 panel's cells, note and legend, and the key list.
 #include "voskar/designer/c64_panel.h"
 
-#include "c64/colours.h"
+#include "c64/screen/colours.h"
 #include "voskar/screen/c64_screen.h"
 
 namespace voskar {

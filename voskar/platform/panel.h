@@ -14,7 +14,7 @@ namespace voskar::platform {
 inline constexpr int kC64CellColumns = 40;
 inline constexpr int kC64CellRows = 25;
 
-/// The C64 colour number (0..15, c64/colours.h) of every cell, row by row.
+/// The C64 colour number (0..15, c64/screen/colours.h) of every cell, row by row.
 using C64Cells = std::array<uint8_t, kC64CellColumns * kC64CellRows>;
 
 /// Where the panel's cells come from: called each time the window is drawn.

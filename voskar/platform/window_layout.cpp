@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "c64/colours.h"
+#include "c64/screen/colours.h"
 #include "voskar/platform/font8x14.h"
 #include "voskar/platform/palette.h"
 

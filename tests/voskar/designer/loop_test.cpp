@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "c64/colours.h"
+#include "c64/screen/colours.h"
 #include "designer_fixture.h"
 #include "test_files.h"
 #include "voskar/designer/c64_panel.h"

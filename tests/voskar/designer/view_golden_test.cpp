@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "c64/colours.h"
+#include "c64/screen/colours.h"
 #include "designer_fixture.h"
 #include "voskar/screen/c64_screen.h"
 #include "voskar/designer/designer.h"

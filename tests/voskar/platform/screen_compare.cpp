@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "c64/colours.h"
+#include "c64/screen/colours.h"
 #include "voskar/designer/c64_panel.h"
 #include "voskar/platform/display.h"
 #include "voskar/platform/png_io.h"
