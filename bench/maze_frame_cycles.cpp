@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "c64/machine/machine.h"
+#include "c64/system/run.h"
 
 namespace {
 

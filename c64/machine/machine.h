@@ -1,4 +1,5 @@
-// C64 harness around the 6502 core: .PRG loading, the BASIC SYS line, KERNAL traps, runs.
+// C64 harness around the 6502 core: the machine record, .PRG loading, the BASIC SYS line,
+// the state BASIC leaves.
 #pragma once
 
 #include <cstdint>
@@ -56,27 +57,6 @@ struct Machine {
   uint16_t instructionPc = 0;   ///< the instruction running, for the guard
 };
 
-/// Why a C64 run ended: a stop of the CPU itself or one of the harness's own.
-enum class C64StopReason : uint8_t {
-  kCpu,               ///< see C64Stop::cpu.reason
-  kReturned,          ///< the program returned from its SYS (or jumped to BASIC's READY)
-  kKeysExhausted,     ///< GETIN was called with no scripted key left
-  kUnemulatedKernal,  ///< a KERNAL jump-table routine other than GETIN and CHROUT was called
-};
-
-/// The end of a C64 run. `cpu.pc` is PC at that moment for every reason; `cpu.reason`
-/// tells the CPU's own stop and means something only when `reason` is kCpu.
-struct C64Stop {
-  C64StopReason reason;
-  Stop cpu;
-};
-
-/// Conditions that end a C64 run.
-struct C64Limits {
-  RunLimits cpu{UINT64_MAX, std::nullopt, true};  ///< BRK stops: the KERNAL's BRK handler is absent
-  bool stopWhenKeysExhausted = false;             ///< stop at a GETIN with no key left
-};
-
 /// The outcome of loading a program file.
 struct LoadResult {
   bool ok = false;
@@ -116,18 +96,5 @@ void StartSystemInterrupt(Machine& machine);
 
 /// Points PC at `start` with a return address on the stack that leads to kBasicReady.
 void StartAt(Machine& machine, uint16_t start);
-
-/// Runs with the KERNAL traps until a limit, a CPU stop or a harness stop applies. The traps
-/// act only while $01 banks the ROM they stand for in (KERNAL: bit 1; BASIC: bits 0 and 1).
-/// GETIN returns the next key in A (0 when none is left), N and Z from A, C clear: the next
-/// scripted key, or with typed keys the first in the keyboard buffer. CHROUT appends A to
-/// the output log and clears C. RDTIM, SETTIM, UDTIM and SCNKEY read, set and count the
-/// jiffy clock and scan the keyboard as the service does. Each costs the 6 cycles of its RTS. An interrupt
-/// request is taken before the next instruction while I is clear; a jump to itself ends the
-/// run only when no interrupt could come.
-C64Stop RunC64(Machine& machine, const C64Limits& limits);
-
-/// A one-line English description of a stop, e.g. "undefined opcode $02 at $0812".
-std::string DescribeC64Stop(const Machine& machine, const C64Stop& stop);
 
 }  // namespace c64

@@ -79,12 +79,6 @@ std::string KeyText(uint8_t code) {
   return "{" + std::to_string(code) + "}";
 }
 
-std::string Hex4(uint16_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "$%04X", value);
-  return text;
-}
-
 void AppendRows(std::string& out, const Memory& memory, uint16_t base, char (*cell)(uint8_t)) {
   for (int row = 0; row < kRows; ++row) {
     out += '|';
@@ -134,15 +128,22 @@ std::string PetsciiToText(const std::vector<uint8_t>& petscii) {
   return text;
 }
 
-uint16_t VisibleScreen(const Memory& memory) {
-  const auto bank = static_cast<uint16_t>((3 - (memory[0xDD00] & 0x03)) * 0x4000);
-  return static_cast<uint16_t>(bank + (memory[0xD018] >> 4) * 0x0400);
+std::string HexWord(uint16_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "$%04X", value);
+  return text;
+}
+
+std::string HexByte(uint8_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "$%02X", value);
+  return text;
 }
 
 std::string DumpScreen(const Memory& memory, uint16_t screen) {
-  std::string out = "screen " + Hex4(screen) + " (~ reversed space, a-z reversed letters, ` other codes)\n";
+  std::string out = "screen " + HexWord(screen) + " (~ reversed space, a-z reversed letters, ` other codes)\n";
   AppendRows(out, memory, screen, ScreenCodeText);
-  out += "colour " + Hex4(kColourRam) + " (low nybble)\n";
+  out += "colour " + HexWord(kColourRam) + " (low nybble)\n";
   AppendRows(out, memory, kColourRam, ColourText);
   return out;
 }

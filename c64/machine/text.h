@@ -27,9 +27,11 @@ KeyScript ParseKeyScript(const std::string& script);
 /// every other code in the braces of a key script ("{CLR}", "{200}").
 std::string PetsciiToText(const std::vector<uint8_t>& petscii);
 
-/// The address of the screen the VIC shows, from the bank bits of $DD00 and the screen
-/// bits of $D018 as last written (flat RAM keeps what the program stored there).
-uint16_t VisibleScreen(const Memory& memory);
+/// An address as the harness's messages write it: "$0812".
+std::string HexWord(uint16_t value);
+
+/// A byte as the harness's messages write it: "$02".
+std::string HexByte(uint8_t value);
 
 /// The 40 x 25 screen at `screen` and colour RAM ($D800) as text: a header line and 25
 /// rows of characters between bars, then a header line and 25 rows of colours, one hex

@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "c64/machine/machine.h"
+#include "c64/chips/io.h"
 #include "c64/machine/text.h"
 #include "c64/run/png_file.h"
 #include "c64/screen/picture.h"
+#include "c64/system/run.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // character set: the kit's own for the character ROM, or the program's own in RAM.
 #include "c64/screen/picture.h"
 
-#include "c64/machine/text.h"
+#include "c64/chips/io.h"
 #include "c64/screen/charset.h"
 
 namespace c64 {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "c64/machine/machine.h"
+#include "c64/system/run.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/maze/symmetry.h"
-#include "c64/machine/machine.h"
+#include "c64/system/run.h"
 
 namespace maze_test {
 

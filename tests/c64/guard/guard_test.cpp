@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "c64/machine/machine.h"
+#include "c64/system/run.h"
 
 namespace c64 {
 namespace {

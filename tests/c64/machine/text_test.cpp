@@ -56,22 +56,6 @@ TEST(PetsciiToText, ShowsPrintablesAndBracesTheRest) {
   EXPECT_EQ(PetsciiToText({'H', 'I', ' ', '1', 13, 147, 193, 0x5C, 5}), "HI 1\n{CLR}{193}\\{5}");
 }
 
-struct ScreenCase {
-  uint8_t dd00, d018;
-  uint16_t screen;
-};
-
-TEST(VisibleScreen, FollowsTheVicBankAndScreenBits) {
-  const ScreenCase cases[] = {{0x97, 0x15, 0x0400}, {0x97, 0x25, 0x0800}, {0x96, 0x15, 0x4400},
-                              {0x94, 0xF0, 0xFC00}, {0x00, 0x00, 0xC000}};
-  for (const ScreenCase& c : cases) {
-    auto memory = std::make_unique<Memory>();
-    (*memory)[0xDD00] = c.dd00;
-    (*memory)[0xD018] = c.d018;
-    EXPECT_EQ(VisibleScreen(*memory), c.screen) << std::hex << int(c.dd00) << " " << int(c.d018);
-  }
-}
-
 TEST(DumpScreen, ShowsCharactersAndColoursCellByCell) {
   auto memory = std::make_unique<Memory>();
   std::fill(memory->begin() + 0x0800, memory->begin() + 0x0800 + 1000, 0x20);

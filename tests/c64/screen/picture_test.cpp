@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "c64/screen/colours.h"
 #include "c64/machine/machine.h"
 #include "c64/screen/charset.h"
+#include "c64/screen/colours.h"
 #include "c64/screen/picture.h"
 
 namespace c64 {

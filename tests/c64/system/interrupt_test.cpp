@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "c64/machine/machine.h"
 #include "c64/chips/keyboard.h"
+#include "c64/system/run.h"
 
 namespace c64 {
 namespace {
@@ -33,30 +33,6 @@ class InterruptTest : public testing::Test {
 };
 
 // --- The raster -----------------------------------------------------------------------
-
-struct RasterCase {
-  uint64_t cycle;
-  uint16_t line;
-};
-
-// 63 cycles a line, 312 lines a frame (PAL).
-const RasterCase kRasterCases[] = {
-  {0, 0}, {62, 0}, {63, 1}, {255 * 63, 255}, {256 * 63, 256}, {311 * 63 + 62, 311},
-  {312 * 63, 0}, {19656 * 50 + 100 * 63, 100},
-};
-
-TEST(Raster, D012AndBit7OfD011FollowTheCycleCount) {
-  for (const RasterCase& c : kRasterCases) {
-    C64Io io;
-    auto memory = std::make_unique<Memory>();
-    (*memory)[0xD011] = 0x1B;
-    const uint8_t low = ReadIo(io, *memory, 0xD012, c.cycle);
-    const uint8_t control = ReadIo(io, *memory, 0xD011, c.cycle);
-    EXPECT_EQ(low | (control & 0x80) << 1, c.line) << "cycle " << c.cycle;
-    EXPECT_EQ(control & 0x7F, 0x1B) << "cycle " << c.cycle;
-    EXPECT_EQ(ReadIo(io, *memory, 0xD052, c.cycle), low) << "the registers repeat every 64 bytes";
-  }
-}
 
 // $C000 LDA $D012 / CMP #lo / BNE $C000 / LDA $D011 / AND #$80 / CMP #hi / BNE $C000 / RTS
 const std::vector<uint8_t> kRasterWait = {0xAD, 0x12, 0xD0, 0xC9, 0x80, 0xD0, 0xF9, 0xAD, 0x11,
@@ -281,31 +257,6 @@ TEST_F(InterruptTest, ScnkeyTypesAKeyWithInterruptsOff) {
 
 // --- The keyboard matrix -------------------------------------------------------------
 
-struct MatrixCase {
-  uint8_t petscii;
-  int code;  // column * 8 + row; -1: no key types it
-  bool shift;
-};
-
-const MatrixCase kMatrixCases[] = {
-  {'A', 10, false}, {13, 1, false}, {' ', 60, false}, {'Q', 62, false}, {3, 63, false},
-  {145, 7, true},   // CRSR up: SHIFT and CRSR down
-  {157, 2, true},   // CRSR left
-  {'!', 56, true},  {'?', 55, true}, {'\\', 48, false}, {136, 3, false}, {140, 3, true},
-  {0xC1, -1, false},  // a shifted letter
-  {200, -1, false},
-};
-
-TEST(Keyboard, EachKeySitsAtItsPlaceInTheMatrix) {
-  for (const MatrixCase& c : kMatrixCases) {
-    const std::optional<MatrixKey> key = MatrixKeyOf(c.petscii);
-    EXPECT_EQ(key ? key->code : -1, c.code) << "PETSCII " << int{c.petscii};
-    if (key) {
-      EXPECT_EQ(key->shift, c.shift) << "PETSCII " << int{c.petscii};
-    }
-  }
-}
-
 // Selects one column, waits until a row of it reads 0, returns with $CB in A:
 //   $C000 LDA #column / STA $DC00 / $C005 LDA $DC01 / AND #row / BNE $C005 / LDA $CB / RTS
 std::vector<uint8_t> MatrixWait(uint8_t columnMask, uint8_t rowMask) {
@@ -345,47 +296,6 @@ TEST_F(InterruptTest, TheKeyIsLetGoAtTheNextScan) {
   EXPECT_EQ(ReadIo(m->io, memory(), 0xDC01, m->cpu.cycles), 0xFF);
   EXPECT_EQ(memory()[0x00CB], kNoKey);
   EXPECT_EQ(memory()[kKeyCount], 1) << "still waiting in the buffer";
-}
-
-// --- CIA 1's timer A and its interrupt register -----------------------------------------
-
-TEST(CiaTimer, CountsDownReloadsAndReportsTheUnderflowOnce) {
-  C64Io io;
-  auto memory = std::make_unique<Memory>();
-  WriteIo(io, *memory, 0xDC04, 100, 0);   // latch 100
-  WriteIo(io, *memory, 0xDC05, 0, 0);
-  WriteIo(io, *memory, 0xDC0E, 0x11, 0);  // force load, start, continuous
-  EXPECT_EQ(ReadIo(io, *memory, 0xDC04, 40), 60);
-  EXPECT_EQ(ReadIo(io, *memory, 0xDC0D, 100), 0x00) << "not yet: the counter is 0";
-  EXPECT_EQ(ReadIo(io, *memory, 0xDC04, 101), 100) << "reloaded at the underflow";
-  EXPECT_EQ(ReadIo(io, *memory, 0xDC0D, 101), 0x01) << "timer A, no interrupt enabled";
-  EXPECT_EQ(ReadIo(io, *memory, 0xDC0D, 102), 0x00) << "reading cleared it";
-  WriteIo(io, *memory, 0xDC0D, 0x81, 102);
-  EXPECT_FALSE(IrqAsserted(io));
-  AdvanceIo(io, 202);
-  EXPECT_TRUE(IrqAsserted(io)) << "the second underflow, 101 cycles later";
-  EXPECT_EQ(ReadIo(io, *memory, 0xDC0D, 203), 0x81);
-  EXPECT_FALSE(IrqAsserted(io));
-  WriteIo(io, *memory, 0xDC0E, 0x00, 250);  // stop
-  EXPECT_EQ(ReadIo(io, *memory, 0xDC04, 1000), ReadIo(io, *memory, 0xDC04, 250));
-}
-
-TEST(CiaTimer, OneShotStopsAfterItsUnderflow) {
-  C64Io io;
-  auto memory = std::make_unique<Memory>();
-  WriteIo(io, *memory, 0xDC04, 10, 0);
-  WriteIo(io, *memory, 0xDC05, 0, 0);
-  WriteIo(io, *memory, 0xDC0E, 0x19, 0);  // force load, start, one-shot
-  AdvanceIo(io, 1000);
-  EXPECT_EQ(ReadIo(io, *memory, 0xDC0E, 1000) & 0x01, 0) << "stopped";
-  EXPECT_EQ(ReadIo(io, *memory, 0xDC0D, 1000), 0x01) << "one underflow";
-  EXPECT_EQ(ReadIo(io, *memory, 0xDC04, 1000), 10) << "holding the latch";
-}
-
-TEST(CiaTimer, PortBReadsNoKeyDown) {
-  C64Io io;
-  auto memory = std::make_unique<Memory>();
-  EXPECT_EQ(ReadIo(io, *memory, 0xDC01, 0), 0xFF) << "every column selected, none held";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 // buffer at $0277 with its count at $C6, the key held in the keyboard matrix that $DC00 and
 // $DC01 show and its matrix code at $CB, CIA 1's interrupt acknowledged. The cursor blink
 // and the cassette motor, which programs running from SYS do not see, are left out.
-#include "c64/machine/service.h"
+#include "c64/system/service.h"
 
 #include <algorithm>
 #include <optional>
