@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "c64/screen/colours.h"
-#include "files/rename_over.h"
-#include "png/png_codec.h"
+#include "platform/files/rename_over.h"
+#include "platform/png/png_codec.h"
 
 namespace c64 {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // The picture as a palette PNG in the C64's colours into an open file.
 bool EncodePng(std::FILE* file, const ScreenPicture& picture, std::string& message) {
   std::vector<uint8_t> bytes;
-  if (!png::EncodePalettePng(picture.pixels.data(), picture.width, picture.height, c64::kC64Palette, bytes)) {
+  if (!platform::EncodePalettePng(picture.pixels.data(), picture.width, picture.height, c64::kC64Palette, bytes)) {
     message = "the picture is too large to encode";
     return false;
   }
@@ -38,7 +38,7 @@ bool WritePicturePng(const std::string& path, const ScreenPicture& picture, std:
   const bool encoded = EncodePng(file, picture, message);
   const bool closed = std::fclose(file) == 0;
   if (encoded && !closed) message = std::strerror(errno);
-  const bool renamed = encoded && closed && files::RenameOver(partial.c_str(), path.c_str());
+  const bool renamed = encoded && closed && platform::RenameOver(partial.c_str(), path.c_str());
   if (encoded && closed && !renamed) message = std::strerror(errno);
   if (renamed) return true;
   std::remove(partial.c_str());

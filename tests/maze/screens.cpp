@@ -8,14 +8,14 @@
 #include "voskar/designer/preview.h"
 #include "voskar/maze/face_buffer.h"
 #include "voskar/maze/settings.h"
-#include "voskar/platform/draw.h"
+#include "voskar/graphics/draw.h"
 #include "voskar/screen/c64_screen.h"
 
 namespace maze_test {
 
 namespace {
 
-namespace gfx = voskar::platform;
+namespace gfx = voskar::graphics;
 
 constexpr uint16_t kScreen = 0x0400;
 constexpr uint16_t kColourRam = 0xD800;
