@@ -33,7 +33,8 @@ struct Window {
   std::string shownTitle;  // the title the window has now
   bool closed = false;
   bool stale = false;  // the window asked to be drawn again
-  std::deque<int> keys;
+  std::deque<int> keys;          // kKeyMouse for each entry of `mice`, in order
+  std::deque<MouseInput> mice;
   std::vector<uint32_t> pixels;
   bool audioFailed = false;  // no audio: every later tone is silent, with no new attempt
 };
@@ -56,7 +57,7 @@ bool EnsureTexture(int width, int height) {
 // The note on the last key shows in the title bar too, so that it is seen also without the
 // C64 panel (--classic).
 void ShowNoteInTitle() {
-  const std::string title = PanelNote().empty() ? gWindow.title : gWindow.title + " - " + PanelNote();
+  const std::string title = WindowTitle(gWindow.title);
   if (title == gWindow.shownTitle) return;
   gSdl->SDL_SetWindowTitle(gWindow.window, title.c_str());
   gWindow.shownTitle = title;
@@ -71,7 +72,7 @@ void WindowPresent() {
   if (width > 0 && height > 0 && EnsureTexture(width, height)) {
     gWindow.pixels.resize(static_cast<size_t>(width) * height);
     if (gWindow.c64Panel) {
-      const PanelContent panel{CurrentC64Cells(), PanelNote(), PanelLegend()};
+      const PanelContent panel = CurrentPanelContent();
       DrawWindowWithPanel(ScreenPixels(), panel, width, height, gWindow.integerScale, gWindow.pixels.data());
     } else {
       const RgbImage image = RenderWindow(ScreenPixels(), width, height, gWindow.integerScale);
@@ -89,8 +90,47 @@ int KeyOfKeycode(SDL_Keycode code) {
     case SDLK_RETURN: case SDLK_KP_ENTER: return kKeyEnter;
     case SDLK_BACKSPACE: return kKeyBackspace;
     case SDLK_TAB: return kKeyTab;
+    case SDLK_UP: return kKeyUp;
+    case SDLK_DOWN: return kKeyDown;
+    case SDLK_LEFT: return kKeyLeft;
+    case SDLK_RIGHT: return kKeyRight;
     default: return -1;
   }
+}
+
+// Ctrl with a letter gives no text: its control code, Ctrl-Shift-Z that of Ctrl-Y (redo).
+int CtrlKeyOf(const SDL_Keysym& key) {
+  if (!(key.mod & KMOD_CTRL) || key.sym < SDLK_a || key.sym > SDLK_z) return -1;
+  if (key.sym == SDLK_z && (key.mod & KMOD_SHIFT)) return CtrlKey('y');
+  return CtrlKey(static_cast<char>(key.sym));
+}
+
+// A mouse event in the panels' layout at scale 1; a move joins the move queued before it, since
+// only the latest place matters (a drag paints the line between the places it is handled at).
+void TakeMouse(MouseAction action, int button, int x, int y) {
+  if (!gWindow.c64Panel) return;
+  int width = 0, height = 0;
+  gSdl->SDL_GetRendererOutputSize(gWindow.renderer, &width, &height);
+  const PanelPoint point = LayoutPointAt(LayoutWindow(width, height, gWindow.integerScale), x, y);
+  const MouseInput mouse{action, button, point.x, point.y};
+  if (action == MouseAction::kMove && !gWindow.mice.empty() && gWindow.keys.back() == kKeyMouse &&
+      gWindow.mice.back().action == MouseAction::kMove) {
+    gWindow.mice.back() = mouse;
+    return;
+  }
+  gWindow.keys.push_back(kKeyMouse);
+  gWindow.mice.push_back(mouse);
+}
+
+int ButtonOf(Uint8 sdlButton) {
+  if (sdlButton == SDL_BUTTON_LEFT) return kLeftButton;
+  if (sdlButton == SDL_BUTTON_RIGHT) return kRightButton;
+  return 0;
+}
+
+void TakeMotion(const SDL_MouseMotionEvent& motion) {
+  if (motion.state & SDL_BUTTON_LMASK) TakeMouse(MouseAction::kMove, kLeftButton, motion.x, motion.y);
+  else if (motion.state & SDL_BUTTON_RMASK) TakeMouse(MouseAction::kMove, kRightButton, motion.x, motion.y);
 }
 
 // Printable keys come as text, so shift and keyboard layout are already applied.
@@ -114,10 +154,19 @@ void TakeEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT: TakeWindowEvent(event.window); break;
     case SDL_TEXTINPUT: TakeText(event.text.text); break;
     case SDL_KEYDOWN: {
-      const int key = KeyOfKeycode(event.key.keysym.sym);
+      const int ctrl = CtrlKeyOf(event.key.keysym);
+      const int key = ctrl >= 0 ? ctrl : KeyOfKeycode(event.key.keysym.sym);
       if (key >= 0) gWindow.keys.push_back(key);
       break;
     }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int button = ButtonOf(event.button.button);
+      const MouseAction action = event.type == SDL_MOUSEBUTTONDOWN ? MouseAction::kPress : MouseAction::kRelease;
+      if (button != 0) TakeMouse(action, button, event.button.x, event.button.y);
+      break;
+    }
+    case SDL_MOUSEMOTION: TakeMotion(event.motion); break;
     default: break;
   }
 }
@@ -142,12 +191,16 @@ int WindowReadKey() {
   if (gWindow.closed) return kKeyEsc;
   const int key = gWindow.keys.front();
   gWindow.keys.pop_front();
+  if (key == kKeyMouse) {
+    SetLastMouse(gWindow.mice.front());
+    gWindow.mice.pop_front();
+  }
   return key;
 }
 
 void WindowDiscardKeys() {
   PumpEvents();
-  gWindow.keys.clear();
+  std::erase_if(gWindow.keys, [](int key) { return key != kKeyMouse; });
 }
 
 // Returns the playing device, or 0 when there is no audio. The first failure (no audio
@@ -264,7 +317,9 @@ bool OpenWindow(const WindowOptions& options, std::string& error) {
   gWindow.integerScale = options.integerScale;
   gWindow.c64Panel = options.c64Panel;
   gWindow.title = gWindow.shownTitle = options.title;
-  gSdl->SDL_SetWindowMinimumSize(gWindow.window, width / 2, height / 2);
+  // The panels' text is unreadable below scale 1; the designer's screen alone may be made smaller.
+  if (options.c64Panel) gSdl->SDL_SetWindowMinimumSize(gWindow.window, width, height);
+  else gSdl->SDL_SetWindowMinimumSize(gWindow.window, width / 2, height / 2);
   gSdl->SDL_ShowWindow(gWindow.window);
   gSdl->SDL_StartTextInput();
   // A window destroyed by another program makes the next call into X fail, and Xlib would

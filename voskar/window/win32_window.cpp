@@ -49,7 +49,7 @@ void Paint(HWND handle, HDC dc) {
   if (width <= 0 || height <= 0) return;
   gWindow.pixels.resize(static_cast<size_t>(width) * height);
   if (gWindow.c64Panel) {
-    const PanelContent panel{CurrentC64Cells(), PanelNote(), PanelLegend()};
+    const PanelContent panel = CurrentPanelContent();
     DrawWindowWithPanel(ScreenPixels(), panel, width, height, gWindow.integerScale, gWindow.pixels.data());
   } else {
     gWindow.pixels = RenderWindow(ScreenPixels(), width, height, gWindow.integerScale).pixels;
@@ -67,7 +67,7 @@ void Paint(HWND handle, HDC dc) {
 // The note on the last key shows in the title bar too, so that it is seen also without the
 // C64 panel (--classic).
 void ShowNoteInTitle() {
-  const std::string title = PanelNote().empty() ? gWindow.title : gWindow.title + " - " + PanelNote();
+  const std::string title = WindowTitle(gWindow.title);
   if (title == gWindow.shownTitle) return;
   SetWindowTextA(gWindow.handle, title.c_str());
   gWindow.shownTitle = title;

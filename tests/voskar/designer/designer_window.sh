@@ -14,7 +14,8 @@ rm -rf "$work" && mkdir -p "$work/frames" "$work/window"
 # frame KEYS NAME [NOTE]: the frame and the C64 picture the scripted run of KEYS ends on, and
 # the note the panel shows after the last key.
 frame() {
-  (cd "$work/frames" && "$voskar" --keys "$1" --png "$work/frames/$2" --c64-png "$work/frames/${2%.png}.c64.png") ||
+  (cd "$work/frames" && "$voskar" --keys "$1" --png "$work/frames/$2" --c64-png "$work/frames/${2%.png}.c64.png" \
+     --window-png "$work/frames/${2%.png}.window.png") ||
     { echo "designer_window: scripted run of \"$1\" failed"; exit 1; }
   [ $# -lt 3 ] || printf '%s' "$3" > "$work/frames/${2%.png}.note"
 }
