@@ -23,6 +23,7 @@
 #                      key script's \m{...} (X,Y  X,Y:SX,SY  a colour  start  exit): one target
 #                      a click, more a drag from the first through the others
 #   --expect-title T   wait until the window's title is T
+#   --expect-size WxH  the window's client area is W x H pixels
 #   --key KEYSYM       press one key by its X name: Escape, Return, BackSpace, Tab, a, shift+1 ...
 #   --resize WxH       resize the window
 #   --close            ask the window to close, as a window manager's close button does
@@ -62,7 +63,7 @@ while [ $# -gt 0 ]; do
     --fitted) fitted=--fitted; shift ;;
     --panel) panel=1; shift ;;
     --screen) shift 2 ;;
-    --expect|--type|--key|--resize|--wait-file|--xdotool|--sleep|--mouse|--expect-title)
+    --expect|--type|--key|--resize|--wait-file|--xdotool|--sleep|--mouse|--expect-title|--expect-size)
       [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
     --close) steps+=("$1" ""); shift ;;
     --) shift; break ;;
@@ -124,6 +125,12 @@ expect_title() {
   done
 }
 
+expect_size() {
+  local WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  [ "${WIDTH}x${HEIGHT}" = "$1" ] || { show_output; fail "the window is ${WIDTH}x${HEIGHT}, not $1"; }
+}
+
 # The window pixel of a map panel target at the window's size now, as the comparer places it.
 point() {
   local WIDTH HEIGHT
@@ -158,6 +165,7 @@ while [ $# -gt 0 ]; do
     --type) focus; xdotool type --delay 40 "$2" ;;
     --mouse) mouse "$2" ;;
     --expect-title) expect_title "$2" ;;
+    --expect-size) expect_size "$2" ;;
     --key) focus; xdotool key "$2" ;;
     --resize) xdotool windowsize "$window" "${2%x*}" "${2#*x}" ;;
     --wait-file) wait_file "$2" ;;
