@@ -75,6 +75,22 @@ if [ -x "$wrappers/voskar" ]; then
   fi
 fi
 
+section "the kit's window under Xvfb (tools/probes' kit-window-probe.exe)"
+if [ ! -f "$win/probes/kit-window-probe.exe" ]; then
+  echo "test-windows: $win/probes/kit-window-probe.exe was not built"
+  failed+=("kit-window-probe.exe built")
+elif command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null &&
+     [ -x "$linux/tests/bin/kit-x11-close" ]; then
+  wineserver -w
+  tests/platform/window/window_probe.sh "$linux/tests/bin/kit-x11-close" "$win/checks/window-probe" \
+    wine "$win/probes/kit-window-probe.exe"
+  verdict "the kit's window" $?
+  wineserver -w
+else
+  echo "test-windows: xvfb-run, xdotool, import or the Linux build's kit-x11-close missing"
+  failed+=("the kit's window: its tools")
+fi
+
 wineserver -k 2>/dev/null
 echo
 if [ ${#failed[@]} -eq 0 ]; then
