@@ -20,12 +20,12 @@
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
 #include "voskar/dump/table_dump.h"
-#include "voskar/map_options.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/framebuffer.h"
 #include "voskar/graphics/png_io.h"
 #include "voskar/graphics/scripted_keys.h"
 #include "voskar/graphics/window_layout.h"
+#include "voskar/map_options.h"
 #include "voskar/window/window_console.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "voskar/designer/designer.h"
 #include "platform/files/whole_file.h"
+#include "voskar/designer/designer.h"
 #include "voskar/files/dos_names.h"
 #include "voskar/maze/settings.h"
 

@@ -18,8 +18,8 @@
 #include "voskar/graphics/palette.h"
 #include "voskar/graphics/png_io.h"
 #include "voskar/graphics/scripted_keys.h"
-#include "voskar/window/window_console.h"
 #include "voskar/graphics/text.h"
+#include "voskar/window/window_console.h"
 
 namespace {
 
