@@ -4,8 +4,8 @@
 //   kit-signal-probe SIGNAL --after MICROSECONDS -- COMMAND [ARG...]
 //   kit-signal-probe SIGNAL --at-new-file FOLDER -- COMMAND [ARG...]
 //
-// --after sends SIGNAL that long after the start; --at-new-file as soon as a hidden file (a
-// name starting with ".") appears in FOLDER, which is when a whole file's writing begins. The
+// --after sends SIGNAL that long after the start; --at-new-file as soon as a file appears in
+// FOLDER (which holds only the old file), which is when a whole file's writing begins. The
 // command starts with SIGINT, SIGTERM and SIGHUP at their defaults, as from a terminal. Prints
 // one line on standard error once the command has ended, after whatever the command wrote there:
 // "signalled", "signalled at .NAME" or "ended first" (the command was done before the moment
@@ -74,7 +74,7 @@ bool WaitFor(pid_t child, long microseconds, int& status) {
   }
 }
 
-// Waits for a hidden file in the watched folder, or the command's end; the file's name, empty
+// Waits for a new file in the watched folder, or the command's end; the file's name, empty
 // when the command ended first.
 std::string WaitForNewFile(int watch, pid_t child, int& status) {
   alignas(inotify_event) char buffer[4096];
@@ -84,7 +84,7 @@ std::string WaitForNewFile(int watch, pid_t child, int& status) {
       const ssize_t got = read(watch, buffer, sizeof buffer);
       for (ssize_t at = 0; at < got;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (event->len > 0 && event->name[0] == '.') return event->name;
+        if (event->len > 0) return event->name;
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
     }
