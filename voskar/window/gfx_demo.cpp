@@ -84,7 +84,7 @@ void DrawCharacterSet() {
 
 void DrawScene() {
   ResetGraphics();
-  PutText("VOSKAR platform layer: 640 x 350, 16 colours, 80 x 25 text of 8 x 14 cells");
+  PutText("VOSKAR graphics: 640 x 350, 16 colours, 80 x 25 text of 8 x 14 cells");
   DrawSwatches();
   DrawCellGrid();
   DrawShapes();
