@@ -48,10 +48,11 @@ label() {
   esac
 }
 
-# A fresh folder with the old file in it.
+# A fresh folder with the old file in it, and the old file's copy for comparing.
 fresh() {
   rm -rf "$work/t" && mkdir "$work/t"
-  printf 'the old %s\n' "$target" >"$work/t/$target"
+  printf 'the old %s\n' "$target" >"$work/old"
+  cp "$work/old" "$work/t/$target"
 }
 
 # The complete new file, and how long a run takes (microseconds, the mean of five).
@@ -83,7 +84,7 @@ trial() {
     outcome="left: $(echo $names)"
   elif cmp -s "$work/t/$target" "$work/new"; then
     outcome=new
-  elif [ "$(cat "$work/t/$target")" = "the old $target" ]; then
+  elif cmp -s "$work/t/$target" "$work/old"; then
     outcome=old
   else
     outcome="a file neither old nor new"
@@ -130,7 +131,7 @@ for name in dump write-map write-map-lib png c64-png c64run-png; do
   [ $status -eq 1 ] || verdict="status $status, not 1"
   [ -n "$message" ] || verdict="no message naming $target"
   [ "$(ls -A "$work/t")" = "$target" ] || verdict="left: $(echo $(ls -A "$work/t"))"
-  [ "$(cat "$work/t/$target")" = "the old $target" ] || verdict="the old $target was not kept"
+  cmp -s "$work/t/$target" "$work/old" || verdict="the old $target was not kept"
   printf '%-22s %-8s %s\n' "$(label "$name")" "$status" "$verdict: $message"
   [ "$verdict" = ok ] || failures=$((failures + 1))
 done
