@@ -11,7 +11,7 @@
 namespace platform {
 
 /// How the window opens.
-struct WindowSpec {
+struct WindowSetup {
   std::string title;
   int width = 0;           ///< the client area at scale 1, in pixels (a frame's own size)
   int height = 0;
@@ -32,7 +32,7 @@ bool WindowSupported();
 /// False, with the system's own reason in `error`, when no window can be opened, and also when
 /// the display is one nobody sees (SDL's "offscreen" and "dummy" drivers). Only one window is
 /// open at a time: opening it again does nothing and succeeds.
-bool OpenWindow(const WindowSpec& spec, std::string& error);
+bool OpenWindow(const WindowSetup& setup, std::string& error);
 
 /// Closes the window, if open, and forgets its events.
 void CloseWindow();

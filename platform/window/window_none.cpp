@@ -5,7 +5,7 @@ namespace platform {
 
 bool WindowSupported() { return false; }
 
-bool OpenWindow(const WindowSpec&, std::string& error) {
+bool OpenWindow(const WindowSetup&, std::string& error) {
   error = "this build has no window (SDL2's headers were not found when it was made)";
   return false;
 }

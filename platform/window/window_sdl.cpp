@@ -250,7 +250,7 @@ bool SdlFailure(std::string& error) { return Failure(gSdl->SDL_GetError(), error
 
 bool WindowSupported() { return true; }
 
-bool OpenWindow(const WindowSpec& spec, std::string& error) {
+bool OpenWindow(const WindowSetup& setup, std::string& error) {
   if (gWindow.window) return true;
   std::string reason;
   if (!gSdl) gSdl = LoadSdl(reason);
@@ -259,25 +259,25 @@ bool OpenWindow(const WindowSpec& spec, std::string& error) {
     return false;
   }
   if (!StartVideo(reason)) return Failure(reason, error);
-  const int scale = spec.scale > 0 ? spec.scale : DefaultScale(spec.width, spec.height);
+  const int scale = setup.scale > 0 ? setup.scale : DefaultScale(setup.width, setup.height);
   // Hidden until the renderer is made: an OpenGL renderer replaces the window with a new one,
   // and a window shown before that would appear, vanish and appear again, and whoever found
   // the first (a window manager, a test typing at it) would be left holding a dead window.
-  const Uint32 flags = SDL_WINDOW_HIDDEN | (spec.resizable ? SDL_WINDOW_RESIZABLE : 0);
-  gWindow.window = gSdl->SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          spec.width * scale, spec.height * scale, flags);
+  const Uint32 flags = SDL_WINDOW_HIDDEN | (setup.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  gWindow.window = gSdl->SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          setup.width * scale, setup.height * scale, flags);
   if (!gWindow.window) return SdlFailure(error);
   gWindow.renderer = gSdl->SDL_CreateRenderer(gWindow.window, -1, 0);
   if (!gWindow.renderer) gWindow.renderer = gSdl->SDL_CreateRenderer(gWindow.window, -1, SDL_RENDERER_SOFTWARE);
   if (!gWindow.renderer) return SdlFailure(error);
-  if (spec.minimumWidth > 0 || spec.minimumHeight > 0) {
-    gSdl->SDL_SetWindowMinimumSize(gWindow.window, spec.minimumWidth, spec.minimumHeight);
+  if (setup.minimumWidth > 0 || setup.minimumHeight > 0) {
+    gSdl->SDL_SetWindowMinimumSize(gWindow.window, setup.minimumWidth, setup.minimumHeight);
   }
   gSdl->SDL_ShowWindow(gWindow.window);
   gSdl->SDL_StartTextInput();
   // A window destroyed by another program makes the next call into X fail, and Xlib would
   // print the failed request over several lines before it exits.
-  EndOnX11Errors(spec.lost);
+  EndOnX11Errors(setup.lost);
   ShowStoredFrame();
   return true;
 }

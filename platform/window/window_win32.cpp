@@ -243,17 +243,17 @@ bool RegisterWindowClass(HINSTANCE instance) {
 
 bool WindowSupported() { return true; }
 
-bool OpenWindow(const WindowSpec& spec, std::string& error) {
+bool OpenWindow(const WindowSetup& setup, std::string& error) {
   if (gWindow.handle) return true;
   const HINSTANCE instance = GetModuleHandleA(nullptr);
   if (!RegisterWindowClass(instance)) return SystemFailure(error);
-  gWindow.style = spec.resizable ? WS_OVERLAPPEDWINDOW : (WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX));
-  const int scale = spec.scale > 0 ? spec.scale : DefaultScale(gWindow.style, spec.width, spec.height);
-  if (spec.minimumWidth > 0 || spec.minimumHeight > 0) {
-    gWindow.smallest = OuterSize(gWindow.style, spec.minimumWidth, spec.minimumHeight);
+  gWindow.style = setup.resizable ? WS_OVERLAPPEDWINDOW : (WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX));
+  const int scale = setup.scale > 0 ? setup.scale : DefaultScale(gWindow.style, setup.width, setup.height);
+  if (setup.minimumWidth > 0 || setup.minimumHeight > 0) {
+    gWindow.smallest = OuterSize(gWindow.style, setup.minimumWidth, setup.minimumHeight);
   }
-  const SIZE outer = OuterSize(gWindow.style, spec.width * scale, spec.height * scale);
-  gWindow.handle = CreateWindowExA(0, kClassName, spec.title.c_str(), gWindow.style, CW_USEDEFAULT, CW_USEDEFAULT,
+  const SIZE outer = OuterSize(gWindow.style, setup.width * scale, setup.height * scale);
+  gWindow.handle = CreateWindowExA(0, kClassName, setup.title.c_str(), gWindow.style, CW_USEDEFAULT, CW_USEDEFAULT,
                                    outer.cx, outer.cy, nullptr, nullptr, instance, nullptr);
   if (!gWindow.handle) return SystemFailure(error);
   ShowWindow(gWindow.handle, SW_SHOWNORMAL);

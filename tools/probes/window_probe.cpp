@@ -150,13 +150,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, o)) return 2;
-  platform::WindowSpec spec;
-  spec.title = o.title;
-  spec.width = o.width;
-  spec.height = o.height;
-  spec.scale = o.scale;
+  platform::WindowSetup setup;
+  setup.title = o.title;
+  setup.width = o.width;
+  setup.height = o.height;
+  setup.scale = o.scale;
   std::string error;
-  if (!platform::OpenWindow(spec, error)) {
+  if (!platform::OpenWindow(setup, error)) {
     std::printf("no window: %s\n", error.c_str());
     return 1;
   }

@@ -178,15 +178,15 @@ bool OpenWindow(const WindowOptions& options, std::string& error) {
     error = "this build has no SDL2 window (run with --keys and --png)";
     return false;
   }
-  platform::WindowSpec spec;
-  spec.title = options.title;
-  spec.width = options.c64Panel ? gfx::kLayoutWidth : gfx::kDisplayWidth;
-  spec.height = options.c64Panel ? gfx::kLayoutHeight : gfx::kDisplayHeight;
-  spec.scale = options.scale;
-  spec.minimumWidth = spec.width / 2;
-  spec.minimumHeight = spec.height / 2;
-  spec.lost = SayWindowLost;
-  if (!platform::OpenWindow(spec, error)) return false;
+  platform::WindowSetup setup;
+  setup.title = options.title;
+  setup.width = options.c64Panel ? gfx::kLayoutWidth : gfx::kDisplayWidth;
+  setup.height = options.c64Panel ? gfx::kLayoutHeight : gfx::kDisplayHeight;
+  setup.scale = options.scale;
+  setup.minimumWidth = setup.width / 2;
+  setup.minimumHeight = setup.height / 2;
+  setup.lost = SayWindowLost;
+  if (!platform::OpenWindow(setup, error)) return false;
   gConsole = Console{};
   gConsole.open = true;
   gConsole.integerScale = options.integerScale;

@@ -44,10 +44,10 @@ frame_colour() {
 
 # Checks window pixels against frame pixels: each argument is WX,WY=FX,FY or WX,WY=black.
 expect_pixels() {
-  local shot=$work/shot-$((++shots)).png spec got want
+  local shot=$work/shot-$((++shots)).png check got want
   import -window "$window" "$shot" 2>/dev/null || fail "no screenshot of the window"
-  for spec in "$@"; do
-    local at=${spec%%=*} of=${spec#*=}
+  for check in "$@"; do
+    local at=${check%%=*} of=${check#*=}
     got=$(convert "$shot" -crop "1x1+${at%,*}+${at#*,}" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1)
     if [ "$of" = black ]; then want='#000000'; else want=$(frame_colour "${of%,*}" "${of#*,}"); fi
     [ "$got" = "$want" ] || fail "window pixel $at is $got, not $want (frame $of; $shot)"
