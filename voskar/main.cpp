@@ -24,15 +24,15 @@
 #include "voskar/designer/display.h"
 #include "voskar/dump/table_dump.h"
 #include "voskar/editor/map_edit.h"
-#include "voskar/map_options.h"
-#include "voskar/maps/playable.h"
-#include "voskar/maze/map.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/framebuffer.h"
 #include "voskar/graphics/png_io.h"
 #include "voskar/graphics/scripted_keys.h"
-#include "voskar/window/sdl_window.h"
 #include "voskar/graphics/window_layout.h"
+#include "voskar/map_options.h"
+#include "voskar/maps/playable.h"
+#include "voskar/maze/map.h"
+#include "voskar/window/window_console.h"
 
 namespace {
 
@@ -77,10 +77,16 @@ struct Options {
 std::vector<gfx::ScriptInput> gScriptKeys;
 bool gClassic = false;
 
+int KeepUnsavedEdits();
+
+// A window lost to another program ends the run at once: the map's edits are kept first.
+void KeepEditsOfALostWindow() { KeepUnsavedEdits(); }
+
 bool OpenWindowDriver(std::string& error) {
-  gfx::WindowOptions options;
+  voskar::WindowOptions options;
   options.c64Panel = !gClassic;
-  return gfx::OpenWindow(options, error);
+  options.lost = KeepEditsOfALostWindow;
+  return voskar::OpenWindow(options, error);
 }
 bool OpenScriptDriver(std::string&) {
   gfx::UseScriptedInputs(gScriptKeys);
@@ -227,7 +233,7 @@ int main(int argc, char** argv) {
   if (voskar::WritesMapFilesOnly(options.maps)) return voskar::WriteMapFiles(options.maps);
   if (options.dump) return RunDump();
   gClassic = options.classic;
-  voskar::UseGraphicsDriver({OpenWindowDriver, gfx::CloseWindow});
+  voskar::UseGraphicsDriver({OpenWindowDriver, voskar::CloseWindow});
   const int status = voskar::RunDesigner();
   const int kept = KeepUnsavedEdits();
   return status != 0 ? status : kept;

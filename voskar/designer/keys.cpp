@@ -9,10 +9,10 @@
 #include "voskar/designer/designer.h"
 #include "voskar/designer/map_mode.h"
 #include "voskar/dump/table_dump.h"
-#include "voskar/maze/settings.h"
-#include "voskar/maze/walking.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/draw.h"
+#include "voskar/maze/settings.h"
+#include "voskar/maze/walking.h"
 
 namespace voskar {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "voskar/files/whole_file.h"
+#include "platform/files/whole_file.h"
 #include "voskar/maps/map_file.h"
 #include "voskar/maps/playable.h"
 #include "voskar/maze/map.h"
@@ -64,9 +64,9 @@ int8_t& CellOf(maps::MazeMap& map, maps::MapCell cell) {
 }
 
 bool WriteText(const std::string& file, const std::string& text, std::string& error) {
-  WholeFile out = BeginWholeFile(file);
+  platform::WholeFile out = platform::BeginWholeFile(file, platform::FileKind::kText);
   if (out.out != nullptr) std::fputs(text.c_str(), out.out);
-  return FinishWholeFile(out, error);
+  return platform::FinishWholeFile(out, error);
 }
 
 }  // namespace
