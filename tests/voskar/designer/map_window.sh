@@ -33,6 +33,9 @@ expect() { steps+=(--expect "$work/frames/$1.png"); }
 
 step initial ''
 expect initial
+# Made smaller than scale 1 (no window manager holds it to its least size here), the window
+# shows the middle of the picture at scale 1, and grows back.
+if [ "$scale" = 1 ]; then steps+=(--resize 1000x400); expect initial; steps+=(--resize 1312x480); expect initial; fi
 step loaded 1 'view1.sav loaded';    steps+=(--type 1); expect loaded
 step edge1 i;                        steps+=(--type i); expect edge1
 for n in 2 3 4; do step "edge$n" i;  steps+=(--type i); expect "edge$n"; done
@@ -86,6 +89,21 @@ grep -q unsaved "$work/shots/program.out" && fail "the saved map was kept as uns
 cmp -s scratch.map "$work/frames/scratch.map" || fail "the window saved another scratch.map than the scripted run"
 echo "map_window: the window's steps passed at scale $scale (screenshots in $work/shots)"
 [ "$scale" = 1 ] || exit 0
+
+# Edits not saved when the window closes, or when another program destroys it, are kept in
+# unsaved.map, and the run says so.
+for how in close windowclose; do
+  mkdir -p "$work/$how" && cd "$work/$how" || exit 1
+  ending=(--close) status=0
+  [ "$how" = windowclose ] && ending=(--xdotool windowclose) status=1
+  "$here/../window_check.sh" --shots "$work/$how/shots" --timeout 30 --panel --exit $status \
+    --expect "$work/frames/initial.png" --mouse "left 3,3" --expect-title "VOSKAR - (no file) *" "${ending[@]}" \
+    -- "$voskar" || exit 1
+  grep -q "the map's edits were not saved; they are kept in unsaved.map" "$work/$how/shots/program.out" ||
+    fail "$how: no word of the backup: $(cat "$work/$how/shots/program.out")"
+  # Row y = 3 of the map file, its cells from the fifth column: x = 3 is the 24th character.
+  [ "$(grep '; y = 3$' unsaved.map | cut -c24)" = 1 ] || fail "$how: unsaved.map lacks the block at (3, 3)"
+done
 
 # The maze drawn in the window, as the game: 15 steps north, a right turn, 11 steps east into
 # the exit cell (4, 5).
