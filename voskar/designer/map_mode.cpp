@@ -266,7 +266,10 @@ void ApplyMapKey(int key) {
 void ApplyMouse(const gfx::MouseInput& mouse) {
   const gfx::MapPanelTarget target = gfx::MapPanelTargetAt(mouse.x - gfx::kMapPanelX, mouse.y);
   if (mouse.action == gfx::MouseAction::kPress) {
-    if (!gGesture.held) Press(mouse, target);
+    // A press of the button held means its release went to something else (a pause, a prompt):
+    // that drag is over. Another button while one is held is passed over.
+    if (gGesture.held && mouse.button == gGesture.button) editor::EndStroke();
+    if (!gGesture.held || mouse.button == gGesture.button) Press(mouse, target);
     return;
   }
   if (!gGesture.held || mouse.button != gGesture.button) return;

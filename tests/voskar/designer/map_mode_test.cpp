@@ -150,6 +150,14 @@ TEST_F(DesignerTest, ASecondButtonDuringADragIsIgnored) {
   Mouse(gfx::MouseAction::kMove, gfx::kLeftButton, {2, 12});
   Mouse(gfx::MouseAction::kRelease, gfx::kLeftButton, {2, 12});
   EXPECT_EQ(Row(12, -1, 4), ".111..");
+  // A release that went elsewhere: the next press of that button starts a drag of its own.
+  Mouse(gfx::MouseAction::kPress, gfx::kLeftButton, {0, 13});
+  Mouse(gfx::MouseAction::kPress, gfx::kLeftButton, {4, 13});
+  Mouse(gfx::MouseAction::kMove, gfx::kLeftButton, {5, 13});
+  Mouse(gfx::MouseAction::kRelease, gfx::kLeftButton, {5, 13});
+  EXPECT_EQ(Row(13, -1, 6), ".1...11.");
+  Type("\\x1a");
+  EXPECT_EQ(Row(13, -1, 6), ".1......") << "two drags, two steps back";
 }
 
 TEST_F(DesignerTest, TheStartToolPlacesTheStartAndADragTurnsIt) {
