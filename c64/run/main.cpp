@@ -6,8 +6,10 @@
 
 #include "c64/chips/io.h"
 #include "c64/machine/text.h"
+#include "c64/run/debugging.h"
 #include "c64/run/options.h"
 #include "c64/run/png_file.h"
+#include "c64/run/stop_report.h"
 #include "c64/screen/picture.h"
 #include "c64/system/run.h"
 
@@ -28,16 +30,18 @@ bool Fail(const std::string& message) {
   return false;
 }
 
-// Loads the program, the keys and the start address into a fresh machine.
-bool Prepare(const Options& o, Machine& machine) {
+// Loads the program, the keys, the labels and the start address into a fresh machine.
+bool Prepare(const Options& o, Machine& machine, Debugging& debugging) {
   PrepareC64(machine);
   const LoadResult load = LoadPrgFile(machine.cpu.memory, o.file);
   if (!load.ok) return Fail(o.file + ": " + load.error);
   const KeyScript script = ParseKeyScript(o.keys);
   if (!script.ok) return Fail(script.error);
   machine.keys = script.keys;
-  uint16_t start = o.start.value_or(0);
-  if (!o.start) {
+  std::string error;
+  if (!SetUpDebugging(o, debugging, error)) return Fail(error);
+  uint16_t start = debugging.start.value_or(0);
+  if (!debugging.start) {
     const SysResult sys = FindSysAddress(machine.cpu.memory);
     if (!sys.ok) return Fail(o.file + ": " + sys.error + " (give --start ADDR)");
     start = sys.address;
@@ -45,12 +49,13 @@ bool Prepare(const Options& o, Machine& machine) {
   StartAt(machine, start);
   if (o.irq) StartSystemInterrupt(machine);
   machine.guard = o.guard ? GuardMode::kSystem : o.guardKernal ? GuardMode::kKernal : GuardMode::kOff;
+  AttachDebugging(o, debugging, machine);
   return true;
 }
 
 int ExitStatus(const C64Stop& stop, bool guardCaught) {
   const int ended = guardCaught ? kExitGuard : kExitEnded;
-  if (stop.reason == C64StopReason::kUnemulatedKernal) return kExitFault;
+  if (IsFault(stop)) return kExitFault;
   if (stop.reason != C64StopReason::kCpu) return ended;
   switch (stop.cpu.reason) {
     case StopReason::kBrk:
@@ -78,13 +83,26 @@ bool WritePicture(const Options& o, const Machine& machine) {
   return Fail(error);
 }
 
-void PrintGuardHits(const Machine& machine) {
-  const std::string hits = DescribeGuardHits(machine.guardHits);
+void PrintGuardHits(const Machine& machine, const Labels& labels) {
+  const std::string hits = DescribeGuardHits(machine.guardHits, labels);
   for (size_t at = 0; at < hits.size();) {
     const size_t end = hits.find('\n', at);
     std::fprintf(stderr, "c64run: %s\n", hits.substr(at, end - at).c_str());
     at = end + 1;
   }
+}
+
+// The steps that led to the stop (those --trace asks for, the last 16 of a fault), and at a
+// break point or a fault the registers and the beam; at a break point the instructions
+// that come next.
+void PrintStopReport(const Options& o, const Machine& machine, const C64Stop& stop, const Labels& labels) {
+  const bool fault = IsFault(stop);
+  const bool breakPoint = stop.reason == C64StopReason::kBreakPoint;
+  std::string text;
+  if (o.trace > 0 || fault) text += TraceReport(machine, o.trace > 0 ? o.trace : kFaultSteps, labels);
+  if (fault || breakPoint) text += RegistersReport(machine);
+  if (breakPoint) text += NextInstructionsReport(machine, kNextInstructions, labels);
+  std::fputs(text.c_str(), stderr);
 }
 
 }  // namespace
@@ -104,16 +122,20 @@ int main(int argc, char** argv) {
     return kExitEnded;
   }
   auto machine = std::make_unique<Machine>();
-  if (!Prepare(options, *machine)) return kExitUsage;
+  auto debugging = std::make_unique<Debugging>();
+  if (!Prepare(options, *machine, *debugging)) return kExitUsage;
+  const Labels& labels = debugging->labels;
   C64Limits limits;
   limits.cpu.maxCycles = options.maxCycles;
-  limits.cpu.stopAt = options.until;
+  limits.cpu.stopAt = debugging->until;
   limits.stopWhenKeysExhausted = options.untilGetinExhausted;
+  if (debugging->anyBreak) limits.breakPoints = &debugging->breakPoints;
   const C64Stop stop = RunC64(*machine, limits);
   PrintResults(options, *machine);
   const bool pictured = WritePicture(options, *machine);
-  PrintGuardHits(*machine);
+  PrintGuardHits(*machine, labels);
+  PrintStopReport(options, *machine, stop, labels);
   std::fprintf(stderr, "c64run: stopped after %llu cycles: %s\n",
-               static_cast<unsigned long long>(machine->cpu.cycles), DescribeC64Stop(*machine, stop).c_str());
+               static_cast<unsigned long long>(machine->cpu.cycles), DescribeC64Stop(*machine, stop, labels).c_str());
   return pictured ? ExitStatus(stop, !machine->guardHits.empty()) : kExitUsage;
 }

@@ -2,6 +2,7 @@
 // carries the function that stores it, so that the parser and the usage text cannot differ.
 #include "c64/run/options.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,10 +35,26 @@ std::optional<uint64_t> ParseNumber(const std::string& text) {
   return value;
 }
 
-bool ParseAddress(const char* option, const char* text, std::optional<uint16_t>& out) {
+constexpr uint32_t kMostTraced = 1'000'000;
+
+// ADDR = number | label. A text starting with a digit or '$' is a number; anything else is a
+// label's name, looked up once the label file is read.
+bool ParseAddress(const char* option, const std::string& text, AddressArgument& out) {
+  const bool number = !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '$');
+  if (!number && !text.empty()) {
+    out = {std::nullopt, text};
+    return true;
+  }
   const auto value = ParseNumber(text);
   if (!value || *value > 0xFFFF) return Fail(std::string("bad address for ") + option + ": " + text);
-  out = static_cast<uint16_t>(*value);
+  out = {static_cast<uint16_t>(*value), ""};
+  return true;
+}
+
+bool ParseAddress(const char* option, const char* text, std::optional<AddressArgument>& out) {
+  AddressArgument address;
+  if (!ParseAddress(option, std::string(text), address)) return false;
+  out = address;
   return true;
 }
 
@@ -61,23 +78,63 @@ bool SetPng(Options& o, const char*, const char* value) {
   return true;
 }
 
+bool SetLabels(Options& o, const char*, const char* value) {
+  o.labels = value;
+  return true;
+}
+
+bool AddBreak(Options& o, const char* option, const char* value) {
+  AddressArgument address;
+  if (!ParseAddress(option, std::string(value), address)) return false;
+  o.breaks.push_back(address);
+  return true;
+}
+
+bool SetTrace(Options& o, const char* option, const char* value) {
+  const auto steps = ParseNumber(value);
+  if (!steps || *steps == 0 || *steps > kMostTraced) {
+    return Fail(std::string("bad count for ") + option + " (1 to " + std::to_string(kMostTraced) + "): " + value);
+  }
+  o.trace = static_cast<uint32_t>(*steps);
+  return true;
+}
+
+// ADDR[-ADDR]: the first '-' after the start splits a range (no label has one).
+bool AddWatch(Options& o, const char* option, const char* value) {
+  const std::string text = value;
+  const size_t dash = text.find('-', 1);
+  WatchArgument watch;
+  if (!ParseAddress(option, text.substr(0, dash), watch.first)) return false;
+  watch.last = watch.first;
+  if (dash != std::string::npos && !ParseAddress(option, text.substr(dash + 1), watch.last)) return false;
+  o.watches.push_back(watch);
+  return true;
+}
+
 // Switches: each sets its flag.
 bool SetUntilGetinExhausted(Options& o, const char*, const char*) { return o.untilGetinExhausted = true; }
 bool SetScreen(Options& o, const char*, const char*) { return o.screen = true; }
 bool SetCycles(Options& o, const char*, const char*) { return o.cycles = true; }
-bool SetIrq(Options& o, const char*, const char*) { return o.irq = true; }
+bool SetIrq(Options& o, const char*, const char*) { return o.irqGiven = true; }
+bool SetNoIrq(Options& o, const char*, const char*) {
+  o.irq = false;
+  return true;
+}
 bool SetGuard(Options& o, const char*, const char*) { return o.guard = true; }
 bool SetGuardKernal(Options& o, const char*, const char*) { return o.guardKernal = true; }
 bool SetHelp(Options& o, const char*, const char*) { return o.help = true; }
 
 constexpr OptionEntry kOptions[] = {
+  {"--help", nullptr, "print this text on standard output (also -h)", SetHelp},
+  {"-h", nullptr, nullptr, SetHelp},
   {nullptr, nullptr, "Running:", nullptr},
-  {"--keys", "STRING", "the keys GETIN hands out, e.g. \"WASD{RETURN}{F1}{13}\"", SetKeys},
-  {"--max-cycles", "N", "stop after N cycles (default 100000000)", SetMaxCycles},
+  {"--keys", "STRING", "the keys to press, e.g. \"WASD{RETURN}{F1}{13}\"", SetKeys},
+  {"--max-cycles", "N", "stop after N cycles (default 100000000, 101 s of C64 time)", SetMaxCycles},
   {"--until-getin-exhausted", nullptr, "stop when GETIN is called with no key left", SetUntilGetinExhausted},
   {"--start", "ADDR", "start there instead of at the SYS address", SetStart},
   {"--until", "ADDR", "stop before the instruction there", SetUntil},
-  {"--irq", nullptr, "run the C64's 60 Hz interrupt: the keys are then typed", SetIrq},
+  {"--no-irq", nullptr, "no system interrupt: GETIN hands the keys out one by one", SetNoIrq},
+  {"--irq", nullptr, "the system interrupt runs (the default): the keys are typed", SetIrq},
   {nullptr, nullptr, "What is shown:", nullptr},
   {"--screen", nullptr, "print the visible screen and colour RAM at the end", SetScreen},
   {"--cycles", nullptr, "print the cycle count at the end", SetCycles},
@@ -85,8 +142,11 @@ constexpr OptionEntry kOptions[] = {
   {nullptr, nullptr, "Checking:", nullptr},
   {"--guard", nullptr, "report writes into the KERNAL's and BASIC's RAM", SetGuard},
   {"--guard-kernal", nullptr, "report writes into the KERNAL's RAM", SetGuardKernal},
-  {"--help", nullptr, "print this text on standard output (also -h)", SetHelp},
-  {"-h", nullptr, nullptr, SetHelp},
+  {nullptr, nullptr, "Debugging:", nullptr},
+  {"--labels", "FILE.LBL", "name addresses by keldra-labels' labels (main:loop+3)", SetLabels},
+  {"--break", "ADDR", "stop there; print the registers and the next instructions", AddBreak},
+  {"--trace", "N", "print the last N instructions before the stop", SetTrace},
+  {"--watch", "ADDR[-ADDR]", "report each write there with its instruction", AddWatch},
 };
 
 const OptionEntry* FindOption(const std::string& name) {
@@ -120,15 +180,18 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
   if (o.help) return true;
   if (o.file.empty()) return Fail("no program file given");
   if (o.guard && o.guardKernal) return Fail("--guard and --guard-kernal exclude each other");
+  if (o.irqGiven && !o.irq) return Fail("--irq and --no-irq exclude each other");
   return true;
 }
 
 std::string Usage() {
   std::string text =
       "usage: c64run FILE.PRG [options]\n"
-      "Runs FILE.PRG from the SYS address of its BASIC line (or from --start) until it returns,\n"
-      "loops on a jump to itself, reaches --until, uses up the keys (--until-getin-exhausted)\n"
-      "or its cycles. GETIN ($FFE4) reads the keys; CHROUT ($FFD2) output is printed.\n";
+      "Runs FILE.PRG from the SYS address of its BASIC line (or from --start) as a C64 does,\n"
+      "its 60 Hz system interrupt running (jiffy clock, keyboard scan: the keys are typed into\n"
+      "the keyboard buffer), until it returns, loops on a jump to itself, reaches --until or a\n"
+      "--break, uses up the keys (--until-getin-exhausted) or its cycles. GETIN ($FFE4) reads\n"
+      "the keys; CHROUT ($FFD2) output is printed.\n";
   for (const OptionEntry& entry : kOptions) {
     if (!entry.help) continue;
     if (!entry.name) {
@@ -141,7 +204,9 @@ std::string Usage() {
     text += line;
   }
   text +=
-      "ADDR is decimal, $hex or 0xhex.\n"
+      "ADDR is decimal, $hex or 0xhex, or a label of --labels; --break and --watch may be\n"
+      "given more than once. A fault (BRK, undefined opcode, unemulated KERNAL call) prints the\n"
+      "last 16 instructions.\n"
       "Exit status: 0 ended as asked, 1 usage, load or picture error, 2 BRK, undefined opcode or\n"
       "unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard caught writes.\n";
   return text;
