@@ -73,6 +73,7 @@ void PrintResults(const Options& o, const Machine& machine) {
   std::fputs(text.c_str(), stdout);
   if (o.screen) std::fputs(DumpScreen(machine.cpu.memory, VisibleScreen(machine.cpu.memory)).c_str(), stdout);
   if (o.cycles) std::printf("cycles %llu\n", static_cast<unsigned long long>(machine.cpu.cycles));
+  std::fflush(stdout);  // before the reports on standard error, in a pipe as on a terminal
 }
 
 // The picture of the screen as the run left it; false after printing why it was not written.
