@@ -66,10 +66,12 @@ std::string DescribeStep(const TraceEntry& e, const Memory& memory, const Labels
   std::snprintf(head, sizeof head, "%12llu  $%04X ", static_cast<unsigned long long>(e.cycles), e.pc);
   std::string line = head;
   line += LabelOf(labels, e.pc);
+  line += ' ';  // a long label pushes the columns after it along
   PadTo(line, 41);
   line += what;
   if (!e.registers) return line;
   const TraceRegisters& r = *e.registers;
+  line += ' ';
   PadTo(line, 81);
   line += RegistersText(r.a, r.x, r.y, r.s, r.p);
   return line;

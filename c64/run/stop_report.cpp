@@ -42,7 +42,7 @@ std::string NextInstructionsReport(const Machine& machine, int count, const Labe
     char head[16];
     std::snprintf(head, sizeof head, "  $%04X ", pc);
     std::string line = head;
-    line += LabelOf(labels, pc);
+    line += LabelOf(labels, pc) + " ";  // a long label pushes the columns after it along
     if (line.size() < 29) line.append(29 - line.size(), ' ');
     text += line + BytesText(bytes) + "  " + Disassemble(bytes, pc, labels) + "\n";
     pc = static_cast<uint16_t>(pc + DescribeOpcode(bytes[0]).length);

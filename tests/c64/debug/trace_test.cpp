@@ -91,6 +91,11 @@ TEST(DescribeStep, WritesTheInstructionNamedOrTheSystemsRoutine) {
   const TraceEntry call{1234, 0x0810, TraceKind::kInstruction, std::nullopt};
   EXPECT_EQ(DescribeStep(call, cpu->memory, read.labels),
             "        1234  $0810 main:loop            20 D2 FF  JSR CHROUT");
+  const LabelsResult longer = ReadLabels("al 000800 .capture_floor:next_column\n");
+  ASSERT_TRUE(longer.ok);
+  EXPECT_EQ(DescribeStep(call, cpu->memory, longer.labels),
+            "        1234  $0810 capture_floor:next_column+16 20 D2 FF  JSR CHROUT")
+      << "a long label pushes the columns along, a blank apart";
   const TraceEntry system{1240, 0xFFD2, TraceKind::kSystem, std::nullopt};
   EXPECT_EQ(DescribeStep(system, cpu->memory, read.labels), "        1240  $FFD2                      system: CHROUT");
   const TraceEntry interrupt{9, 0x0813, TraceKind::kInterrupt, TraceRegisters{1, 2, 3, 0xFB, 0x20, {}}};
