@@ -1,12 +1,9 @@
-// WAV writing: the RIFF header of 16-bit mono PCM and the samples, through the kit's file helpers.
+// WAV writing: the RIFF header of 16-bit mono PCM and the samples, through the kit's one
+// whole-file writer (platform/files).
 #include "c64/run/wav_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "c64/sid/sid.h"
-#include "platform/files/rename_over.h"
+#include "platform/files/whole_file.h"
 
 namespace c64 {
 namespace {
@@ -23,21 +20,6 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) {
 
 void PutLittle(std::vector<uint8_t>& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-  const std::string partial = path + ".part";
-  std::FILE* file = std::fopen(partial.c_str(), "wb");
-  if (!file) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool closed = std::fclose(file) == 0;
-  if (written && closed && platform::RenameOver(partial.c_str(), path.c_str())) return true;
-  error = "cannot write " + path + ": " + std::strerror(errno);
-  std::remove(partial.c_str());
-  return false;
 }
 
 }  // namespace
@@ -65,7 +47,9 @@ std::vector<uint8_t> EncodeWav(std::span<const int16_t> samples, uint32_t sample
 
 bool WriteWavFile(const std::string& path, std::span<const int16_t> samples, std::string& error) {
   if (samples.size() > kWavMaxSamples) samples = samples.first(kWavMaxSamples);
-  return WriteBytes(path, EncodeWav(samples, kSidSampleRate), error);
+  if (platform::WriteWholeFile(path, EncodeWav(samples, kSidSampleRate), platform::FileKind::kBinary, error)) return true;
+  error = "cannot write " + error;
+  return false;
 }
 
 }  // namespace c64

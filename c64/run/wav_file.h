@@ -16,8 +16,8 @@ std::vector<uint8_t> EncodeWav(std::span<const int16_t> samples, uint32_t sample
 inline constexpr size_t kWavMaxSamples = (0xFFFFFFFFu - 36) / 2;
 
 /// Writes the samples (at most kWavMaxSamples) as a WAV file at 44,100 samples a second,
-/// whole or not at all: a failed write leaves any earlier file as it was. False with a
-/// message in `error` on failure.
+/// whole or not at all (the kit's writer): a failed or interrupted write leaves any earlier
+/// file as it was. False with "cannot write PATH: reason" in `error`.
 bool WriteWavFile(const std::string& path, std::span<const int16_t> samples, std::string& error);
 
 }  // namespace c64
