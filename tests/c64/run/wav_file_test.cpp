@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "c64/run/wav_file.h"
+#include "c64/sid/sid.h"
+#include "platform/sound/sound.h"
 
 namespace c64 {
 namespace {
+
+// The SID's samples are played by the kit's sound as they are and written to WAV files at the
+// same rate.
+static_assert(kSidSampleRate == platform::kSoundSampleRate);
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
