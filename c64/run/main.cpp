@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "c64/chips/io.h"
 #include "c64/machine/text.h"
@@ -10,6 +11,7 @@
 #include "c64/run/options.h"
 #include "c64/run/png_file.h"
 #include "c64/run/stop_report.h"
+#include "c64/run/wav_file.h"
 #include "c64/screen/picture.h"
 #include "c64/system/run.h"
 
@@ -30,6 +32,26 @@ bool Fail(const std::string& message) {
   return false;
 }
 
+// The SID's sound is made into samples only when it is to be written: most runs need none.
+// A run of more than half an hour keeps the first half hour.
+constexpr size_t kWavKeptSamples = size_t{30} * 60 * kSidSampleRate;
+
+void StartRunSound(const Options& o, Machine& machine) {
+  if (!o.wav.empty()) StartSound(machine, kWavKeptSamples);
+}
+
+// The run's sound as a WAV file; false after printing why it was not written.
+bool WriteRunSound(const Options& o, Machine& machine) {
+  if (o.wav.empty()) return true;
+  std::vector<int16_t> samples;
+  TakeSound(machine, samples);
+  if (machine.sid.samples.dropped > 0) {
+    std::fprintf(stderr, "c64run: %s: the sound is cut at %zu minutes\n", o.wav.c_str(), kWavKeptSamples / kSidSampleRate / 60);
+  }
+  std::string error;
+  return WriteWavFile(o.wav, samples, error) || Fail(error);
+}
+
 // Loads the program, the keys, the labels and the start address into a fresh machine.
 bool Prepare(const Options& o, Machine& machine, Debugging& debugging) {
   PrepareC64(machine);
@@ -48,6 +70,7 @@ bool Prepare(const Options& o, Machine& machine, Debugging& debugging) {
   }
   StartAt(machine, start);
   if (o.irq) StartSystemInterrupt(machine);
+  StartRunSound(o, machine);
   machine.guard = o.guard ? GuardMode::kSystem : o.guardKernal ? GuardMode::kKernal : GuardMode::kOff;
   AttachDebugging(o, debugging, machine);
   return true;
@@ -134,9 +157,10 @@ int main(int argc, char** argv) {
   const C64Stop stop = RunC64(*machine, limits);
   PrintResults(options, *machine);
   const bool pictured = WritePicture(options, *machine);
+  const bool sounded = WriteRunSound(options, *machine);
   PrintGuardHits(*machine, labels);
   PrintStopReport(options, *machine, stop, labels);
   std::fprintf(stderr, "c64run: stopped after %llu cycles: %s\n",
                static_cast<unsigned long long>(machine->cpu.cycles), DescribeC64Stop(*machine, stop, labels).c_str());
-  return pictured ? ExitStatus(stop, !machine->guardHits.empty()) : kExitUsage;
+  return pictured && sounded ? ExitStatus(stop, !machine->guardHits.empty()) : kExitUsage;
 }

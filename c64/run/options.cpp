@@ -78,6 +78,11 @@ bool SetPng(Options& o, const char*, const char* value) {
   return true;
 }
 
+bool SetWav(Options& o, const char*, const char* value) {
+  o.wav = value;
+  return true;
+}
+
 bool SetLabels(Options& o, const char*, const char* value) {
   o.labels = value;
   return true;
@@ -135,10 +140,11 @@ constexpr OptionEntry kOptions[] = {
   {"--until", "ADDR", "stop before the instruction there", SetUntil},
   {"--no-irq", nullptr, "no system interrupt: GETIN hands the keys out one by one", SetNoIrq},
   {"--irq", nullptr, "the system interrupt runs (the default): the keys are typed", SetIrq},
-  {nullptr, nullptr, "What is shown:", nullptr},
+  {nullptr, nullptr, "Output:", nullptr},
   {"--screen", nullptr, "print the visible screen and colour RAM at the end", SetScreen},
   {"--cycles", nullptr, "print the cycle count at the end", SetCycles},
   {"--png", "FILE", "write a picture of the screen at the end", SetPng},
+  {"--wav", "FILE", "write the run's sound (the SID: 16-bit mono, 44100 Hz)", SetWav},
   {nullptr, nullptr, "Checking:", nullptr},
   {"--guard", nullptr, "report writes into the KERNAL's and BASIC's RAM", SetGuard},
   {"--guard-kernal", nullptr, "report writes into the KERNAL's RAM", SetGuardKernal},
@@ -207,8 +213,8 @@ std::string Usage() {
       "ADDR is decimal, $hex or 0xhex, or a label of --labels; --break and --watch may be\n"
       "given more than once. A fault (BRK, undefined opcode, unemulated KERNAL call) prints the\n"
       "last 16 instructions.\n"
-      "Exit status: 0 ended as asked, 1 usage, load or picture error, 2 BRK, undefined opcode or\n"
-      "unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard caught writes.\n";
+      "Exit status: 0 ended as asked, 1 usage, load, picture or WAV error, 2 BRK, undefined opcode\n"
+      "or unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard caught writes.\n";
   return text;
 }
 

@@ -36,6 +36,7 @@ struct Options {
   bool guard = false;
   bool guardKernal = false;
   std::string png;
+  std::string wav;                      ///< the run's sound (--wav FILE)
   std::string labels;                   ///< the label file (keldra-labels' NAME.LBL)
   std::vector<AddressArgument> breaks;  ///< --break, in the order given
   uint32_t trace = 0;                   ///< steps to show before the stop (--trace N)
