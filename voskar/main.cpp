@@ -157,7 +157,8 @@ bool WritePictures(const Options& options) {
     }
   }
   if (!options.windowPng.empty()) {
-    const gfx::PanelContent panel{voskar::FinalC64Cells(), gfx::PanelNote(), gfx::PanelLegend(), voskar::FinalMapPanel()};
+    const gfx::PanelContent panel{voskar::FinalC64Cells(), gfx::PanelNote(), gfx::PanelLegend(),
+                                  voskar::FinalMapPanel()};
     const gfx::RgbImage window =
         gfx::RenderWindowWithPanel(voskar::FinalFrame(), panel, gfx::kLayoutWidth, gfx::kLayoutHeight, true);
     if (!gfx::WriteRgbPng(options.windowPng, window, error)) {

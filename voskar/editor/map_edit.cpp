@@ -29,7 +29,8 @@ bool SameStart(const maps::MapStart& a, const maps::MapStart& b) {
 }
 
 bool Same(const EditedMap& a, const EditedMap& b) {
-  return a.map.cells == b.map.cells && a.hasStart == b.hasStart && (!a.hasStart || SameStart(a.map.start, b.map.start)) &&
+  return a.map.cells == b.map.cells && a.hasStart == b.hasStart &&
+         (!a.hasStart || SameStart(a.map.start, b.map.start)) &&
          a.map.hasExit == b.map.hasExit && (!a.map.hasExit || a.map.exit == b.map.exit);
 }
 

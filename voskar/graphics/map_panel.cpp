@@ -103,7 +103,9 @@ void DrawExit(IndexedPicture& picture, const MapPanelContent& content) {
   if (!content.exit.shown) return;
   const PanelPoint corner = CellCorner(content.exit.column, content.exit.row);
   for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) picture.Put(corner.x + 1 + x, corner.y + 1 + y, ((x / 2 + y / 2) & 1) ? kBlack : kWhite);
+    for (int x = 0; x < 8; ++x) {
+      picture.Put(corner.x + 1 + x, corner.y + 1 + y, ((x / 2 + y / 2) & 1) ? kBlack : kWhite);
+    }
   }
 }
 
@@ -162,7 +164,9 @@ void DrawPalette(IndexedPicture& picture, const MapPanelContent& content) {
   }
   picture.Frame(kMapLeft, kPaletteTop, 16 * kSwatchWidth, kSwatchHeight, kGridColour);
   // The tools: a small start mark and "S", a small exit chequer and "E".
-  for (const int left : {kStartToolLeft, kExitToolLeft}) picture.Frame(left, kPaletteTop, kToolWidth, kSwatchHeight, kGridColour);
+  for (const int left : {kStartToolLeft, kExitToolLeft}) {
+    picture.Frame(left, kPaletteTop, kToolWidth, kSwatchHeight, kGridColour);
+  }
   picture.Frame(kStartToolLeft + 4, kPaletteTop + 4, 8, 8, kStartColour);
   picture.Text(kStartToolLeft + 16, kPaletteTop + 1, "S", kWhite, 1);
   for (int y = 0; y < 8; ++y) {

@@ -52,7 +52,9 @@ bool ReadWhole(std::string_view text, size_t& at, int low, int high, int& value)
   if (negative) ++at;
   const size_t begin = at;
   int number = 0;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - begin < 3) number = number * 10 + (text[at++] - '0');
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - begin < 3) {
+    number = number * 10 + (text[at++] - '0');
+  }
   value = negative ? -number : number;
   return at > begin && value >= low && value <= high;
 }
@@ -145,7 +147,8 @@ bool ParseScript(std::string_view script, bool mouse, std::vector<ScriptInput>& 
       const size_t used = ReadMouseEscape(script, at, inputs);
       if (used == 0) {
         const size_t close = script.find('}', at);
-        error = "bad mouse escape \"" + std::string(script.substr(at, close == std::string_view::npos ? 3 : close + 1 - at)) +
+        const size_t shown = close == std::string_view::npos ? 3 : close + 1 - at;
+        error = "bad mouse escape \"" + std::string(script.substr(at, shown)) +
                 "\" (use \\m{X,Y} or \\M{X,Y} with X and Y from -16 to 15, X,Y:SX,SY for a sub-square, "
                 "a colour . 1-9 A-F, start or exit; several targets separated by blanks for a drag)";
         return false;

@@ -199,7 +199,9 @@ void DrawWindowWithPanel(const uint8_t* frame, const PanelContent& panel, int wi
   std::vector<uint8_t> cells(panel.cells.begin(), panel.cells.end());
   DrawScaled(cells, kC64CellColumns, kC64CellRows, layout.picture, canvas, C64Rgb);
 
-  if (panel.map.size() == static_cast<size_t>(kMapPanelWidth) * kMapPanelHeight) DrawMapPanel(panel.map, layout, canvas);
+  if (panel.map.size() == static_cast<size_t>(kMapPanelWidth) * kMapPanelHeight) {
+    DrawMapPanel(panel.map, layout, canvas);
+  }
 }
 
 RgbImage RenderWindowWithPanel(const uint8_t* frame, const PanelContent& panel, int windowWidth,

@@ -122,7 +122,8 @@ void TakeMouse(const platform::WindowEvent& event) {
     else if (event.button == platform::kButtonRight) mouse.button = gfx::kRightButton;
     else return;
   }
-  const gfx::WindowLayout layout = gfx::LayoutWindow(gConsole.shown.width, gConsole.shown.height, gConsole.integerScale);
+  const gfx::WindowLayout layout =
+      gfx::LayoutWindow(gConsole.shown.width, gConsole.shown.height, gConsole.integerScale);
   const gfx::PanelPoint point = gfx::LayoutPointAt(layout, event.x, event.y);
   mouse.x = point.x;
   mouse.y = point.y;
