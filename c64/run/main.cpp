@@ -7,9 +7,11 @@
 
 #include "c64/chips/io.h"
 #include "c64/machine/text.h"
-#include "c64/run/png_file.h"
-#include "c64/screen/picture.h"
+#include "c64/run/frame_options.h"
+#include "c64/run/frame_outputs.h"
+#include "c64/run/video_file.h"
 #include "c64/system/run.h"
+#include "c64/system/run_frames.h"
 
 namespace {
 
@@ -28,15 +30,19 @@ constexpr int kExitGuard = 4;  // ended as asked, but the guard caught writes
 constexpr const char* kUsage =
     "usage: c64run FILE.PRG [--keys STRING] [--max-cycles N] [--until-getin-exhausted]\n"
     "              [--start ADDR] [--until ADDR] [--irq] [--guard | --guard-kernal]\n"
-    "              [--screen] [--cycles] [--png FILE]\n"
+    "              [--screen] [--cycles] [--png FILE] [--video FILE.gif]\n"
+    "              [--frames-text FILE] [--from-cycle N] [--frames N]\n"
     "Runs FILE.PRG from the SYS address of its BASIC line (or from --start) until it returns,\n"
     "loops on a jump to itself, reaches --until, uses up the keys (--until-getin-exhausted)\n"
     "or N cycles (default 100000000). GETIN ($FFE4) reads --keys, e.g. \"WASD{RETURN}{F1}{13}\";\n"
     "CHROUT ($FFD2) output is printed. --irq runs the C64's 60 Hz interrupt (jiffy clock,\n"
     "keyboard scan): the keys are then typed into the keyboard buffer. --guard reports the\n"
     "program's writes into the KERNAL's and BASIC's RAM, --guard-kernal into the KERNAL's.\n"
-    "--screen dumps the visible screen and colour RAM, --cycles prints the cycle count,\n"
-    "--png writes a picture of the screen at the end. ADDR is decimal, $hex or 0xhex.\n"
+    "--screen dumps the visible screen and colour RAM, --cycles prints the cycle count.\n"
+    "--png writes the last complete frame the VIC displayed (rows as the beam read them, each\n"
+    "line's border and background), --video the displayed frames as an animated GIF (50 a\n"
+    "second), --frames-text their rows as text: from the frame drawn at cycle --from-cycle,\n"
+    "at most --frames of them. ADDR is decimal, $hex or 0xhex.\n"
     "Exit status: 0 ended as asked, 1 usage, load or picture error, 2 BRK, undefined opcode or\n"
     "unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard caught writes.\n";
 
@@ -52,7 +58,7 @@ struct Options {
   bool irq = false;
   bool guard = false;
   bool guardKernal = false;
-  std::string png;
+  FrameOptions frames;
 };
 
 // A number written in decimal, or in hex after "$" or "0x"; nullopt when it is not one.
@@ -87,9 +93,18 @@ bool ParseCycles(const char* text, uint64_t& out) {
   return true;
 }
 
+// An option of the displayed frames (frame_options.h) with its value, advancing i.
+bool ParseFrameArgument(int argc, char** argv, int& i, FrameOptions& frames) {
+  const std::string arg = argv[i];
+  if (i + 1 >= argc) return Fail(arg + " needs a value");
+  std::string error;
+  return ParseFrameOption(arg, argv[++i], frames, error) || Fail(error);
+}
+
 // Reads the option at argv[i] (and its value, advancing i); false after printing why not.
 bool ParseOption(int argc, char** argv, int& i, Options& o) {
   const std::string arg = argv[i];
+  if (IsFrameOption(arg)) return ParseFrameArgument(argc, argv, i, o.frames);
   bool* flag = arg == "--until-getin-exhausted" ? &o.untilGetinExhausted
                : arg == "--screen"              ? &o.screen
                : arg == "--cycles"              ? &o.cycles
@@ -102,12 +117,12 @@ bool ParseOption(int argc, char** argv, int& i, Options& o) {
     return true;
   }
   const bool takesValue =
-      arg == "--keys" || arg == "--max-cycles" || arg == "--start" || arg == "--until" || arg == "--png";
+      arg == "--keys" || arg == "--max-cycles" || arg == "--start" || arg == "--until";
   if (!takesValue) return Fail("unknown option: " + arg);
   if (i + 1 >= argc) return Fail(arg + " needs a value");
   const char* value = argv[++i];
-  if (arg == "--keys" || arg == "--png") {
-    (arg == "--keys" ? o.keys : o.png) = value;
+  if (arg == "--keys") {
+    o.keys = value;
     return true;
   }
   if (arg == "--max-cycles") return ParseCycles(value, o.maxCycles);
@@ -126,6 +141,7 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
   }
   if (o.file.empty()) return Fail("no program file given");
   if (o.guard && o.guardKernal) return Fail("--guard and --guard-kernal exclude each other");
+  if (!o.frames.video.empty() && VideoLeftOut()) return Fail(std::string("--video: ") + VideoLeftOut());
   return true;
 }
 
@@ -171,12 +187,27 @@ void PrintResults(const Options& o, const Machine& machine) {
   if (o.cycles) std::printf("cycles %llu\n", static_cast<unsigned long long>(machine.cpu.cycles));
 }
 
-// The picture of the screen as the run left it; false after printing why it was not written.
-bool WritePicture(const Options& o, const Machine& machine) {
-  if (o.png.empty()) return true;
-  std::string error;
-  if (WritePicturePng(o.png, DrawScreen(machine.cpu.memory), error)) return true;
-  return Fail(error);
+// The run, with the displayed frames made when they are asked for: all of them for a video
+// or text, or only the last for a picture.
+C64Stop Run(const Options& o, Machine& machine, const C64Limits& limits, FrameOutputs& outputs) {
+  if (!WantsFrames(o.frames)) return RunC64(machine, limits);
+  StartDisplay(machine.io.display, machine.cpu.memory, machine.cpu.cycles);
+  if (!WantsStretch(o.frames)) return RunC64(machine, limits);
+  return RunC64Frames(machine, limits, [&outputs](const DisplayedFrame& frame) { TakeFrame(outputs, frame); });
+}
+
+// The picture, video and text of the displayed frames; false after printing why one of them
+// was not written.
+bool WriteFrames(const Options& o, FrameOutputs& outputs, const Machine& machine) {
+  if (!WantsFrames(o.frames)) return true;
+  std::string errors;
+  if (WriteFrameOutputs(outputs, machine, errors)) return true;
+  for (size_t at = 0; at < errors.size();) {
+    const size_t end = errors.find('\n', at);
+    Fail(errors.substr(at, end - at));
+    at = end + 1;
+  }
+  return false;
 }
 
 void PrintGuardHits(const Machine& machine) {
@@ -202,9 +233,11 @@ int main(int argc, char** argv) {
   limits.cpu.maxCycles = options.maxCycles;
   limits.cpu.stopAt = options.until;
   limits.stopWhenKeysExhausted = options.untilGetinExhausted;
-  const C64Stop stop = RunC64(*machine, limits);
+  auto outputs = std::make_unique<FrameOutputs>();
+  outputs->options = options.frames;
+  const C64Stop stop = Run(options, *machine, limits, *outputs);
   PrintResults(options, *machine);
-  const bool pictured = WritePicture(options, *machine);
+  const bool pictured = WriteFrames(options, *outputs, *machine);
   PrintGuardHits(*machine);
   std::fprintf(stderr, "c64run: stopped after %llu cycles: %s\n",
                static_cast<unsigned long long>(machine->cpu.cycles), DescribeC64Stop(*machine, stop).c_str());

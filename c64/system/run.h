@@ -36,7 +36,9 @@ struct C64Limits {
 /// the output log and clears C. RDTIM, SETTIM, UDTIM and SCNKEY read, set and count the
 /// jiffy clock and scan the keyboard as the service does. Each costs the 6 cycles of its RTS. An interrupt
 /// request is taken before the next instruction while I is clear; a jump to itself ends the
-/// run only when no interrupt could come.
+/// run only when no interrupt could come. While the display is on (StartDisplay on
+/// `machine.io.display`), the frames the VIC shows are made as the beam goes: at the end of the
+/// run everything the beam did up to its last cycle is in them.
 C64Stop RunC64(Machine& machine, const C64Limits& limits);
 
 /// A one-line English description of a stop, e.g. "undefined opcode $02 at $0812".
