@@ -15,10 +15,6 @@ bool ParseCount(const std::string& text, uint64_t& out) {
 
 }  // namespace
 
-const char* const kFrameOptionsUsage =
-    "              [--png FILE] [--video FILE.gif] [--frames-text FILE]\n"
-    "              [--from-cycle N] [--frames N]\n";
-
 bool IsFrameOption(const std::string& arg) {
   return arg == "--png" || arg == "--video" || arg == "--frames-text" || arg == "--from-cycle" || arg == "--frames";
 }

@@ -16,9 +16,6 @@ struct FrameOptions {
   uint64_t frames = UINT64_MAX;    ///< --frames N: the stretch holds at most N frames
 };
 
-/// The usage lines of these options.
-extern const char* const kFrameOptionsUsage;
-
 /// Whether `arg` is one of these options (each takes a value).
 bool IsFrameOption(const std::string& arg);
 
