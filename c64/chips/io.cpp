@@ -152,6 +152,11 @@ bool IoVisible(const Memory& memory) {
   return (port & 0x04) != 0 && (port & 0x03) != 0;
 }
 
+bool CharacterRomVisible(const Memory& memory) {
+  const uint8_t port = memory[0x0001];
+  return (port & 0x04) == 0 && (port & 0x03) != 0;
+}
+
 void AdvanceIo(C64Io& io, uint64_t now) {
   while (io.vic.nextMatch <= now) {
     io.vic.latched |= 0x01;

@@ -56,6 +56,9 @@ uint16_t RasterLine(uint64_t cycle);
 /// Whether the processor port at $01 shows I/O at $D000-$DFFF.
 bool IoVisible(const Memory& memory);
 
+/// Whether it shows the character ROM there instead (CHAREN, bit 2, clear and not all RAM).
+bool CharacterRomVisible(const Memory& memory);
+
 /// Latches what has happened up to `now`: the raster reaching the compare line, timer A
 /// underflowing (and reloading, or stopping in one-shot mode).
 void AdvanceIo(C64Io& io, uint64_t now);

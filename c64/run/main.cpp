@@ -141,7 +141,6 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
   }
   if (o.file.empty()) return Fail("no program file given");
   if (o.guard && o.guardKernal) return Fail("--guard and --guard-kernal exclude each other");
-  if (!o.frames.video.empty() && VideoLeftOut()) return Fail(std::string("--video: ") + VideoLeftOut());
   return true;
 }
 
@@ -225,6 +224,10 @@ int main(int argc, char** argv) {
   Options options;
   if (argc < 2 || !ParseCommandLine(argc, argv, options)) {
     std::fputs(kUsage, stderr);
+    return kExitUsage;
+  }
+  if (!options.frames.video.empty() && VideoLeftOut()) {
+    Fail(std::string("--video: ") + VideoLeftOut());
     return kExitUsage;
   }
   auto machine = std::make_unique<Machine>();

@@ -3,7 +3,7 @@
 // set the VIC read on its bad line.
 #include "c64/screen/picture.h"
 
-#include "c64/screen/charset.h"
+#include "c64/chips/charset.h"
 
 namespace c64 {
 namespace {

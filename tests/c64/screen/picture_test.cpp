@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "c64/machine/machine.h"
-#include "c64/screen/charset.h"
+#include "c64/chips/charset.h"
 #include "c64/screen/colours.h"
 #include "c64/screen/picture.h"
 
