@@ -62,7 +62,7 @@ run corridors --irq --keys "$walk" --until-getin-exhausted --from-cycle "$from" 
 # A turn as displayed: the game clears the screen and draws the new view while the beam goes
 # on showing what is there. The key is taken when `main.key` runs; the runs stop 3,000, 15,000
 # and 30,000 cycles later (each picture the last frame complete by then), and at the ends of
-# the frame in which the key was taken and of the two after it.
+# the frame in which the key was taken and of the three after it (the last shows the new view).
 (cd "$work/maze" && "$bin/keldra-labels" maze > /dev/null 2>&1)
 key=$(sed -n 's/^al 00\([0-9A-F]*\) \.main\.key$/\1/p' "$work/maze/MAZE.LBL")
 turn="${pad}L"
@@ -70,7 +70,7 @@ taken=$(cycles maze --irq --keys "$turn" --until "\$$key")
 for after in 3000 15000 30000; do
   run maze --irq --keys "$turn" --max-cycles $((taken + after)) --png "$work/new/turn-$after.png"
 done
-for later in 1 2 3; do
+for later in 1 2 3 4; do
   run maze --irq --keys "$turn" --max-cycles $(((taken / frame + later) * frame)) --png "$work/new/turn-frame-$later.png"
 done
 
@@ -80,30 +80,38 @@ frames_of() {  # GIF DIR
   convert "$1" -coalesce "$2/%04d.png"
   identify -format "%T\n" "$1" > "$2/delays"
 }
+# Whether two pictures show the same, pixel for pixel (an animation: frame by frame, with the
+# same delays); says how they differ when they do not.
+same() {  # NEW $here/pictures
+  local differ one
+  [ -f "$2" ] || { echo "$(basename "$2") is not in $(dirname "$2")"; return 1; }
+  if [ "${1%.gif}" = "$1" ]; then
+    differ=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+    [ "$differ" = 0 ] || { echo "$(basename "$1") differs from $2 ($differ)"; return 1; }
+    return 0
+  fi
+  rm -rf "$work/frames" && frames_of "$1" "$work/frames/new" && frames_of "$2" "$work/frames/kept"
+  cmp -s "$work/frames/new/delays" "$work/frames/kept/delays" ||
+    { echo "$(basename "$1") has other frames or delays than $2"; return 1; }
+  for one in "$work"/frames/new/*.png; do
+    differ=$(compare -metric AE "$one" "$work/frames/kept/$(basename "$one")" null: 2>&1) || true
+    [ "$differ" = 0 ] || { echo "$(basename "$1") frame $(basename "$one" .png) differs from $2 ($differ)"; return 1; }
+  done
+}
 
+# Pictures that show the same are left as they are (the same picture may be encoded in more
+# than one way); --check reports the others instead of writing them.
 status=0
-for picture in "$work"/new/*.png "$work"/new/*.gif; do
-  name=$(basename "$picture")
-  kept=$here/pictures/$name
-  if [ "$check" != --check ]; then
-    cp "$picture" "$kept"
-  elif [ ! -f "$kept" ]; then
-    echo "pictures: $name is not in $here/pictures"
+mkdir -p "$here/pictures"
+for picture in "$work"/new/*; do
+  into=$here/pictures/$(basename "$picture")
+  if same "$picture" "$into" > "$work/why"; then
+    continue
+  elif [ "$check" = --check ]; then
+    sed 's/^/pictures: /' "$work/why"
     status=1
-  elif [ "${name%.gif}" = "$name" ]; then
-    differ=$(compare -metric AE "$picture" "$kept" null: 2>&1) || true
-    [ "$differ" = 0 ] || { echo "pictures: $name differs from $kept ($differ)"; status=1; }
   else
-    rm -rf "$work/frames" && frames_of "$picture" "$work/frames/new" && frames_of "$kept" "$work/frames/kept"
-    if ! cmp -s "$work/frames/new/delays" "$work/frames/kept/delays"; then
-      echo "pictures: $name has other frames or delays than $kept"
-      status=1
-      continue
-    fi
-    for one in "$work"/frames/new/*.png; do
-      differ=$(compare -metric AE "$one" "$work/frames/kept/$(basename "$one")" null: 2>&1) || true
-      [ "$differ" = 0 ] || { echo "pictures: $name frame $(basename "$one" .png) differs ($differ)"; status=1; break; }
-    done
+    cp "$picture" "$into"
   fi
 done
 exit $status
