@@ -24,9 +24,16 @@ bool ParseFrameOption(const std::string& arg, const std::string& value, FrameOpt
     (arg == "--png" ? options.png : arg == "--video" ? options.video : options.framesText) = value;
     return true;
   }
+  options.stretchGiven = true;
   uint64_t& count = arg == "--from-cycle" ? options.fromCycle : options.frames;
   if (ParseCount(value, count) && (arg != "--frames" || count > 0)) return true;
   error = "bad " + std::string(arg == "--frames" ? "frame count" : "cycle") + " for " + arg + ": " + value;
+  return false;
+}
+
+bool CheckFrameOptions(const FrameOptions& options, std::string& error) {
+  if (!options.stretchGiven || WantsStretch(options)) return true;
+  error = "--from-cycle and --frames choose the frames of --video and --frames-text; neither is given";
   return false;
 }
 

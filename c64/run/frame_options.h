@@ -14,6 +14,7 @@ struct FrameOptions {
   std::string framesText;          ///< --frames-text FILE: the stretch as text
   uint64_t fromCycle = 0;          ///< --from-cycle N: the stretch starts with the frame drawn at N
   uint64_t frames = UINT64_MAX;    ///< --frames N: the stretch holds at most N frames
+  bool stretchGiven = false;       ///< --from-cycle or --frames was given
 };
 
 /// Whether `arg` is one of these options (each takes a value).
@@ -21,6 +22,10 @@ bool IsFrameOption(const std::string& arg);
 
 /// Takes the value of option `arg`; false with the reason in `error` when it is not one.
 bool ParseFrameOption(const std::string& arg, const std::string& value, FrameOptions& options, std::string& error);
+
+/// Whether the options go together; false with the reason in `error` when they do not (a
+/// stretch chosen for neither a video nor a text).
+bool CheckFrameOptions(const FrameOptions& options, std::string& error);
 
 /// Whether the run has to make frames at all.
 bool WantsFrames(const FrameOptions& options);

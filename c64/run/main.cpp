@@ -141,7 +141,8 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
   }
   if (o.file.empty()) return Fail("no program file given");
   if (o.guard && o.guardKernal) return Fail("--guard and --guard-kernal exclude each other");
-  return true;
+  std::string error;
+  return CheckFrameOptions(o.frames, error) || Fail(error);
 }
 
 // Loads the program, the keys and the start address into a fresh machine.
