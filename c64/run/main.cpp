@@ -189,7 +189,7 @@ void PrintResults(const Options& o, const Machine& machine) {
 
 // The run, with the displayed frames made when they are asked for: all of them for a video
 // or text, or only the last for a picture.
-C64Stop Run(const Options& o, Machine& machine, const C64Limits& limits, FrameOutputs& outputs) {
+C64Stop RunMakingFrames(const Options& o, Machine& machine, const C64Limits& limits, FrameOutputs& outputs) {
   if (!WantsFrames(o.frames)) return RunC64(machine, limits);
   StartDisplay(machine.io.display, machine.cpu.memory, machine.cpu.cycles);
   if (!WantsStretch(o.frames)) return RunC64(machine, limits);
@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
   limits.stopWhenKeysExhausted = options.untilGetinExhausted;
   auto outputs = std::make_unique<FrameOutputs>();
   outputs->options = options.frames;
-  const C64Stop stop = Run(options, *machine, limits, *outputs);
+  const C64Stop stop = RunMakingFrames(options, *machine, limits, *outputs);
   PrintResults(options, *machine);
   const bool pictured = WriteFrames(options, *outputs, *machine);
   PrintGuardHits(*machine);
