@@ -4,9 +4,9 @@
 #include "c64/run/frame_outputs.h"
 
 #include "c64/machine/frame_text.h"
-#include "c64/run/output_file.h"
 #include "c64/run/png_file.h"
 #include "c64/screen/picture.h"
+#include "platform/files/whole_file.h"
 
 namespace c64 {
 namespace {
@@ -36,7 +36,10 @@ void TakeText(FrameOutputs& o, const DisplayedFrame& frame) {
 bool WriteText(FrameOutputs& o, std::string& error) {
   FlushText(o);
   const std::string text = FrameTextLegend() + o.text;
-  return WriteOutputFile(o.options.framesText, std::vector<uint8_t>(text.begin(), text.end()), error);
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  if (platform::WriteWholeFile(o.options.framesText, bytes, platform::FileKind::kText, error)) return true;
+  error = "cannot write " + error;
+  return false;
 }
 
 // Runs one write, and notes why it failed.

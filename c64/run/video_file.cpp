@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "c64/run/output_file.h"
 #include "c64/screen/colours.h"
+#include "platform/files/whole_file.h"
 
 namespace c64 {
 namespace {
@@ -57,7 +57,9 @@ bool WriteVideoFile(Video& video, const std::string& path, std::string& error) {
     error = "cannot write " + path + ": " + video.encoder->error();
     return false;
   }
-  return WriteOutputFile(path, bytes, error);
+  if (platform::WriteWholeFile(path, bytes, platform::FileKind::kBinary, error)) return true;
+  error = "cannot write " + error;
+  return false;
 }
 
 }  // namespace c64
