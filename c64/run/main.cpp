@@ -4,12 +4,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "c64/chips/io.h"
 #include "c64/machine/text.h"
 #include "c64/run/frame_options.h"
 #include "c64/run/frame_outputs.h"
 #include "c64/run/video_file.h"
+#include "c64/run/wav_file.h"
 #include "c64/system/run.h"
 #include "c64/system/run_frames.h"
 
@@ -31,7 +33,7 @@ constexpr const char* kUsage =
     "usage: c64run FILE.PRG [--keys STRING] [--max-cycles N] [--until-getin-exhausted]\n"
     "              [--start ADDR] [--until ADDR] [--irq] [--guard | --guard-kernal]\n"
     "              [--screen] [--cycles] [--png FILE] [--video FILE.gif]\n"
-    "              [--frames-text FILE] [--from-cycle N] [--frames N]\n"
+    "              [--frames-text FILE] [--from-cycle N] [--frames N] [--wav FILE]\n"
     "Runs FILE.PRG from the SYS address of its BASIC line (or from --start) until it returns,\n"
     "loops on a jump to itself, reaches --until, uses up the keys (--until-getin-exhausted)\n"
     "or N cycles (default 100000000). GETIN ($FFE4) reads --keys, e.g. \"WASD{RETURN}{F1}{13}\";\n"
@@ -42,9 +44,10 @@ constexpr const char* kUsage =
     "--png writes the last complete frame the VIC displayed (rows as the beam read them, each\n"
     "line's border and background), --video the displayed frames as an animated GIF (50 a\n"
     "second), --frames-text their rows as text: from the frame drawn at cycle --from-cycle,\n"
-    "at most --frames of them. ADDR is decimal, $hex or 0xhex.\n"
-    "Exit status: 0 ended as asked, 1 usage, load or picture error, 2 BRK, undefined opcode or\n"
-    "unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard caught writes.\n";
+    "at most --frames of them. --wav writes the run's sound (the SID: 16-bit mono, 44100 Hz).\n"
+    "ADDR is decimal, $hex or 0xhex.\n"
+    "Exit status: 0 ended as asked, 1 usage, load, picture or WAV error, 2 BRK, undefined opcode\n"
+    "or unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard caught writes.\n";
 
 struct Options {
   std::string file;
@@ -59,6 +62,7 @@ struct Options {
   bool guard = false;
   bool guardKernal = false;
   FrameOptions frames;
+  std::string wav;
 };
 
 // A number written in decimal, or in hex after "$" or "0x"; nullopt when it is not one.
@@ -101,10 +105,20 @@ bool ParseFrameArgument(int argc, char** argv, int& i, FrameOptions& frames) {
   return ParseFrameOption(arg, argv[++i], frames, error) || Fail(error);
 }
 
+// --wav FILE: the run's sound. True when argv[i] is that option (its value taken, i
+// advanced), with `ok` false after printing why the value is missing.
+bool ParseSoundOption(int argc, char** argv, int& i, Options& o, bool& ok) {
+  if (std::string(argv[i]) != "--wav") return false;
+  ok = i + 1 < argc || Fail("--wav needs a value");
+  if (ok) o.wav = argv[++i];
+  return true;
+}
+
 // Reads the option at argv[i] (and its value, advancing i); false after printing why not.
 bool ParseOption(int argc, char** argv, int& i, Options& o) {
   const std::string arg = argv[i];
   if (IsFrameOption(arg)) return ParseFrameArgument(argc, argv, i, o.frames);
+  if (bool ok = true; ParseSoundOption(argc, argv, i, o, ok)) return ok;
   bool* flag = arg == "--until-getin-exhausted" ? &o.untilGetinExhausted
                : arg == "--screen"              ? &o.screen
                : arg == "--cycles"              ? &o.cycles
@@ -145,6 +159,26 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
   return CheckFrameOptions(o.frames, error) || Fail(error);
 }
 
+// The SID's sound is made into samples only when it is to be written: most runs need none.
+// A run of more than half an hour keeps the first half hour.
+constexpr size_t kWavKeptSamples = size_t{30} * 60 * kSidSampleRate;
+
+void StartRunSound(const Options& o, Machine& machine) {
+  if (!o.wav.empty()) StartSound(machine, kWavKeptSamples);
+}
+
+// The run's sound as a WAV file; false after printing why it was not written.
+bool WriteRunSound(const Options& o, Machine& machine) {
+  if (o.wav.empty()) return true;
+  std::vector<int16_t> samples;
+  TakeSound(machine, samples);
+  if (machine.sid.samples.dropped > 0) {
+    std::fprintf(stderr, "c64run: %s: the sound is cut at %zu minutes\n", o.wav.c_str(), kWavKeptSamples / kSidSampleRate / 60);
+  }
+  std::string error;
+  return WriteWavFile(o.wav, samples, error) || Fail(error);
+}
+
 // Loads the program, the keys and the start address into a fresh machine.
 bool Prepare(const Options& o, Machine& machine) {
   PrepareC64(machine);
@@ -161,6 +195,7 @@ bool Prepare(const Options& o, Machine& machine) {
   }
   StartAt(machine, start);
   if (o.irq) StartSystemInterrupt(machine);
+  StartRunSound(o, machine);
   machine.guard = o.guard ? GuardMode::kSystem : o.guardKernal ? GuardMode::kKernal : GuardMode::kOff;
   return true;
 }
@@ -242,8 +277,9 @@ int main(int argc, char** argv) {
   const C64Stop stop = RunMakingFrames(options, *machine, limits, *outputs);
   PrintResults(options, *machine);
   const bool pictured = WriteFrames(options, *outputs, *machine);
+  const bool sounded = WriteRunSound(options, *machine);
   PrintGuardHits(*machine);
   std::fprintf(stderr, "c64run: stopped after %llu cycles: %s\n",
                static_cast<unsigned long long>(machine->cpu.cycles), DescribeC64Stop(*machine, stop).c_str());
-  return pictured ? ExitStatus(stop, !machine->guardHits.empty()) : kExitUsage;
+  return pictured && sounded ? ExitStatus(stop, !machine->guardHits.empty()) : kExitUsage;
 }
