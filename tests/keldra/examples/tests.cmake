@@ -5,7 +5,7 @@ if(TARGET c64run)
                    ${PROJECT_SOURCE_DIR}/examples/raster)
 endif()
 
-# The raster example's pictures in README.md (examples/raster/pictures) are what c64run shows
+# The raster example's pictures in README.md and docs/c64run.md (docs/c64run-raster.*) are what c64run shows
 # of it today; after a deliberate change, make them again: examples/raster/pictures.sh build/bin /tmp/raster
 if(TARGET c64run)
   add_test(NAME KeldraExample.RasterPicturesAreCurrent
