@@ -91,10 +91,11 @@ void WriteVic(C64Io& io, Memory& memory, uint8_t reg, uint8_t value, uint64_t no
   if (reg != kRaster) memory[kVicBase + reg] = value;
 }
 
-uint8_t KeyboardRows(const std::array<uint8_t, 8>& keysDown, uint8_t columns) {
+uint8_t KeyboardRows(const C64Io& io, uint8_t columns) {
   uint8_t rows = 0xFF;
   for (int column = 0; column < 8; ++column) {
-    if ((columns & (1 << column)) == 0) rows = static_cast<uint8_t>(rows & ~keysDown[column]);
+    const auto down = static_cast<uint8_t>(io.keysDown[column] | io.playerKeys[column]);
+    if ((columns & (1 << column)) == 0) rows = static_cast<uint8_t>(rows & ~down);
   }
   return rows;
 }
@@ -102,7 +103,7 @@ uint8_t KeyboardRows(const std::array<uint8_t, 8>& keysDown, uint8_t columns) {
 uint8_t ReadCia(C64Io& io, const Memory& memory, uint8_t reg, uint64_t now) {
   CiaTimer& t = io.cia;
   switch (reg) {
-    case kPortB: return KeyboardRows(io.keysDown, memory[kCiaBase + kPortA]);
+    case kPortB: return KeyboardRows(io, memory[kCiaBase + kPortA]);
     case kTimerALow: return static_cast<uint8_t>(TimerValue(t, now));
     case kTimerAHigh: return static_cast<uint8_t>(TimerValue(t, now) >> 8);
     case kIcr: {

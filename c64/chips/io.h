@@ -42,6 +42,9 @@ struct C64Io {
   VicRaster vic;
   CiaTimer cia;
   std::array<uint8_t, 8> keysDown{};  ///< for each column of the keyboard, its rows held down
+                                     ///< by the system's typing of scripted keys
+  std::array<uint8_t, 8> playerKeys{};  ///< the same for the keys a player holds down (a
+                                        ///< window's keyboard); the matrix shows both
   Display display;                   ///< the frames the VIC shows, while switched on
   uint64_t nextEvent = UINT64_MAX;   ///< the earlier of the two; nothing changes before it
 };

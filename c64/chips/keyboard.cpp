@@ -2,6 +2,8 @@
 // $DC00 selects, eight rows that $DC01 reads.
 #include "c64/chips/keyboard.h"
 
+#include <array>
+
 namespace c64 {
 namespace {
 
@@ -40,6 +42,44 @@ constexpr Entry kKeys[] = {
   {' ', 7, 4, false}, {'Q', 7, 6, false}, {3, 7, 7, false},
 };
 
+constexpr uint8_t kRun = 131;           // SHIFT and RUN/STOP
+constexpr uint8_t kShiftedSpace = 160;
+constexpr uint8_t kShiftedReturn = 141;
+constexpr uint8_t kLetterGraphics = 0x80;  // a shifted letter is the letter's code + $80
+
+// The colours the digit keys type with CTRL (1-8), then reverse on and off (9, 0), and with
+// C= (1-8), by the digit's value.
+constexpr std::array<uint8_t, 10> kControlDigits = {146, 144, 5, 28, 159, 156, 30, 31, 158, 18};
+constexpr std::array<uint8_t, 10> kCommodoreDigits = {0, 129, 149, 150, 151, 152, 153, 154, 155, 0};
+
+// What each matrix code types alone and with SHIFT, from the key table; the letters, SPACE,
+// RETURN and RUN/STOP shifted follow the PET's rule of the code + $80.
+struct KeyCodes {
+  std::array<uint8_t, 64> plain{};
+  std::array<uint8_t, 64> shifted{};
+};
+
+constexpr KeyCodes MakeKeyCodes() {
+  KeyCodes codes;
+  for (const Entry& e : kKeys) {
+    const int code = e.column * 8 + e.row;
+    (e.shift ? codes.shifted : codes.plain)[code] = e.petscii;
+  }
+  for (int code = 0; code < 64; ++code) {
+    const uint8_t plain = codes.plain[code];
+    if (plain >= 'A' && plain <= 'Z') codes.shifted[code] = static_cast<uint8_t>(plain + kLetterGraphics);
+  }
+  codes.shifted[60] = kShiftedSpace;
+  codes.shifted[1] = kShiftedReturn;
+  codes.shifted[kRunStopKey] = kRun;
+  return codes;
+}
+
+constexpr KeyCodes kKeyCodes = MakeKeyCodes();
+
+bool IsLetter(uint8_t petscii) { return petscii >= 'A' && petscii <= 'Z'; }
+bool IsDigit(uint8_t petscii) { return petscii >= '0' && petscii <= '9'; }
+
 }  // namespace
 
 std::optional<MatrixKey> MatrixKeyOf(uint8_t petscii) {
@@ -47,6 +87,23 @@ std::optional<MatrixKey> MatrixKeyOf(uint8_t petscii) {
     if (e.petscii == petscii) return MatrixKey{static_cast<uint8_t>(e.column * 8 + e.row), e.shift};
   }
   return std::nullopt;
+}
+
+bool IsModifierKey(uint8_t code) {
+  return code == kLeftShift || code == kRightShift || code == kControlKey || code == kCommodoreKey;
+}
+
+// CTRL goes before C= and C= before SHIFT, as on a C64; both change only what the letters and
+// digits type, the other keys type what they type without them.
+uint8_t PetsciiOfKey(uint8_t code, uint8_t modifiers) {
+  if (code >= 64 || IsModifierKey(code)) return 0;
+  const uint8_t plain = kKeyCodes.plain[code];
+  const bool changed = IsLetter(plain) || IsDigit(plain);
+  if ((modifiers & kControlHeld) && changed) {
+    return IsLetter(plain) ? static_cast<uint8_t>(plain - 'A' + 1) : kControlDigits[plain - '0'];
+  }
+  if ((modifiers & kCommodoreHeld) && changed) return IsDigit(plain) ? kCommodoreDigits[plain - '0'] : 0;
+  return (modifiers & kShiftHeld) ? kKeyCodes.shifted[code] : plain;
 }
 
 }  // namespace c64

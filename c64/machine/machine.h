@@ -56,6 +56,8 @@ struct Machine {
   bool typedKeys = false;       ///< the keys are typed: the service's keyboard scan puts them
                                 ///< into the keyboard buffer, and GETIN takes them from there
   bool keyHeld = false;         ///< the last scan pressed a key; the next one releases it
+  bool playerTyping = false;    ///< a player holds keys in io.playerKeys: once the scripted
+                                ///< keys are typed, the scan types what the matrix shows
   GuardMode guard = GuardMode::kOff;
   std::vector<GuardHit> guardHits;  ///< the guard's findings, in the order first seen
   uint16_t instructionPc = 0;   ///< the instruction running, for the guard and the watch

@@ -188,6 +188,7 @@ std::string DescribeC64Stop(const Machine& machine, const C64Stop& stop, const L
     case C64StopReason::kKeysExhausted: return "GETIN with no scripted key left";
     case C64StopReason::kUnemulatedKernal: return "KERNAL routine" + at + " is not emulated";
     case C64StopReason::kBreakPoint: return "break point" + at;
+    case C64StopReason::kEndedByRunner: return "ended by its runner" + at;
     case C64StopReason::kCpu: break;
   }
   if (stop.cpu.reason == StopReason::kUndefinedOpcode) {

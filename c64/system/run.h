@@ -17,6 +17,7 @@ enum class C64StopReason : uint8_t {
   kKeysExhausted,     ///< GETIN was called with no scripted key left
   kUnemulatedKernal,  ///< a KERNAL jump-table routine other than GETIN and CHROUT was called
   kBreakPoint,        ///< PC reached one of C64Limits::breakPoints
+  kEndedByRunner,     ///< whoever ran the machine ended the run between two frames
 };
 
 /// Addresses to stop at, one bit each.

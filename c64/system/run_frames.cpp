@@ -16,7 +16,9 @@ C64Stop RunC64Frames(Machine& machine, const C64Limits& limits, const FrameHandl
     piece.cpu.maxCycles = std::min(limits.cpu.maxCycles, frameEnd);
     const uint64_t completed = display.completed;
     const C64Stop stop = RunC64(machine, piece);
-    if (display.completed != completed) onFrame(display.last);
+    if (display.completed != completed && !onFrame(display.last)) {
+      return {C64StopReason::kEndedByRunner, Stop{StopReason::kAddress, machine.cpu.pc}};
+    }
     const bool pieceEnded = stop.reason == C64StopReason::kCpu && stop.cpu.reason == StopReason::kCycleBudget;
     if (!pieceEnded || machine.cpu.cycles >= limits.cpu.maxCycles) return stop;
   }

@@ -21,7 +21,12 @@ constexpr uint16_t kIrqVector = 0x0314;
 constexpr uint16_t kBrkVector = 0x0316;
 constexpr uint16_t kCurrentKey = 0x00CB;  // matrix code of the key down, kNoKey for none
 constexpr uint16_t kLastKey = 0x00C5;     // the same at the scan before
-constexpr uint16_t kShiftFlags = 0x028D;  // bit 0: SHIFT
+constexpr uint16_t kShiftFlags = 0x028D;  // bit 0: SHIFT, 1: C=, 2: CTRL
+constexpr uint16_t kRepeatFlags = 0x028A;  // bit 7: every key repeats, bit 6: none does
+constexpr uint16_t kRepeatCount = 0x028B;  // scans between repeats
+constexpr uint16_t kRepeatDelay = 0x028C;  // scans before the first repeat
+constexpr uint8_t kScansBeforeRepeat = 16;
+constexpr uint8_t kScansBetweenRepeats = 4;
 constexpr uint32_t kJiffiesPerDay = 0x4F1A01;
 constexpr int kKeyBufferCapacity = 10;
 constexpr uint64_t kEntryCycles = 29;   // PHA TXA PHA TYA PHA TSX LDA $0104,X AND BEQ JMP ()
@@ -100,6 +105,62 @@ void HoldKey(Machine& machine, std::optional<uint8_t> petscii) {
   m[kShiftFlags] = key->shift ? 1 : 0;
 }
 
+int BufferRoom(const Memory& m) { return std::min<int>(m[kKeyBufferSize], kKeyBufferCapacity) - m[kKeyCount]; }
+
+void PutInBuffer(Memory& m, uint8_t key) {
+  m[kKeyBuffer + m[kKeyCount]] = key;
+  ++m[kKeyCount];
+}
+
+// The keys that repeat when held, as $028A asks: by default the cursor keys, INST/DEL and SPACE.
+bool Repeats(const Memory& m, uint8_t code) {
+  if (m[kRepeatFlags] & 0x80) return true;
+  if (m[kRepeatFlags] & 0x40) return false;
+  return code == 0 || code == 2 || code == 7 || code == 60;
+}
+
+// A key held from the scan before: it types again once the delay and then the count have run
+// out, when the buffer is empty.
+void RepeatHeldKey(Memory& m, uint8_t code, uint8_t petscii) {
+  if (!Repeats(m, code)) return;
+  if (m[kRepeatDelay] != 0) {
+    --m[kRepeatDelay];
+    return;
+  }
+  if (m[kRepeatCount] != 0 && --m[kRepeatCount] != 0) return;
+  m[kRepeatCount] = kScansBetweenRepeats;
+  if (m[kKeyCount] == 0 && petscii != 0) PutInBuffer(m, petscii);
+}
+
+// The player's keys, read as the KERNAL's scan reads the matrix.
+void ScanPlayerKeys(Machine& machine) {
+  Memory& m = machine.cpu.memory;
+  uint8_t modifiers = 0;
+  uint8_t code = kNoKey;
+  for (uint8_t at = 0; at < 64; ++at) {
+    if ((machine.io.playerKeys[at / 8] & (1 << at % 8)) == 0) continue;
+    if (at == kLeftShift || at == kRightShift) modifiers |= kShiftHeld;
+    else if (at == kCommodoreKey) modifiers |= kCommodoreHeld;
+    else if (at == kControlKey) modifiers |= kControlHeld;
+    else code = at;
+  }
+  m[kShiftFlags] = modifiers;
+  m[kCurrentKey] = code;
+  if (code == kNoKey) {
+    m[kLastKey] = kNoKey;
+    return;
+  }
+  const uint8_t petscii = PetsciiOfKey(code, modifiers);
+  if (code == m[kLastKey]) {
+    RepeatHeldKey(m, code, petscii);
+    return;
+  }
+  m[kLastKey] = code;
+  m[kRepeatDelay] = kScansBeforeRepeat;
+  m[kRepeatCount] = kScansBetweenRepeats;
+  if (petscii != 0 && BufferRoom(m) > 0) PutInBuffer(m, petscii);
+}
+
 void ScanKeyboard(Machine& machine) {
   if (!machine.typedKeys) return;
   if (machine.keyHeld) {
@@ -108,11 +169,13 @@ void ScanKeyboard(Machine& machine) {
     return;
   }
   Memory& m = machine.cpu.memory;
-  const int room = std::min<int>(m[kKeyBufferSize], kKeyBufferCapacity) - m[kKeyCount];
-  if (machine.nextKey >= machine.keys.size() || room <= 0) return;
+  if (machine.nextKey >= machine.keys.size()) {
+    if (machine.playerTyping) ScanPlayerKeys(machine);
+    return;
+  }
+  if (BufferRoom(m) <= 0) return;
   const uint8_t key = machine.keys[machine.nextKey++];
-  m[kKeyBuffer + m[kKeyCount]] = key;
-  ++m[kKeyCount];
+  PutInBuffer(m, key);
   machine.keyHeld = true;
   HoldKey(machine, key);
 }

@@ -32,6 +32,13 @@ inline constexpr uint64_t kServiceCycles = 400;
 /// scripted key, if any and if the buffer has room, is pressed and goes into the buffer.
 /// The key is held down in the keyboard matrix until the next scan, SHIFT with it when it
 /// takes it, and $CB holds its matrix code (64 for none), $C5 the code of the scan before.
+/// Once the script is typed, with a player at the keyboard (`playerTyping`), the scan reads
+/// the player's keys as the KERNAL's does: the held key of the highest matrix code that is not
+/// SHIFT, C= or CTRL is the key down ($CB), those three are the flags at $028D, and a key not
+/// down at the scan before ($C5) types its code into the buffer when there is room. A key held
+/// types again 20 scans after it went down (a delay of 16 counted at $028C, then 4 at $028B)
+/// and then every 4, when the buffer is empty: the cursor keys, INST/DEL and SPACE, as $028A = 0
+/// has it; every key when bit 7 of $028A is set, none when bit 6 is.
 void ScanKeyboard(Machine& machine);
 
 /// Counts the jiffy clock at $A0-$A2 on by one, back to 0 at 24 hours ($4F1A01 jiffies).

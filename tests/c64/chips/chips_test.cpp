@@ -82,6 +82,61 @@ TEST(Keyboard, EachKeySitsAtItsPlaceInTheMatrix) {
   }
 }
 
+// Every code a key types alone or with SHIFT is read back from the matrix as that code: the
+// system's scan and the key scripts share one layout.
+TEST(Keyboard, EveryKeyTypesTheCodeThatFindsIt) {
+  int found = 0;
+  for (int petscii = 0; petscii < 256; ++petscii) {
+    const std::optional<MatrixKey> key = MatrixKeyOf(static_cast<uint8_t>(petscii));
+    if (!key) continue;
+    ++found;
+    EXPECT_EQ(PetsciiOfKey(key->code, key->shift ? kShiftHeld : 0), petscii) << "matrix code " << int{key->code};
+  }
+  EXPECT_EQ(found, 82) << "the codes of the layout's table, each found";
+}
+
+struct TypedCase {
+  uint8_t code;
+  uint8_t modifiers;
+  uint8_t petscii;  // 0: nothing typed
+};
+
+const TypedCase kTypedCases[] = {
+  {10, kShiftHeld, 0xC1},     // SHIFT A: the letter's graphic character
+  {62, kShiftHeld, 0xD1},     // SHIFT Q
+  {60, kShiftHeld, 160},      // SHIFT SPACE
+  {1, kShiftHeld, 141},       // SHIFT RETURN
+  {63, 0, 3},                 // RUN/STOP
+  {63, kShiftHeld, 131},      // SHIFT RUN/STOP
+  {7, kShiftHeld, 145},       // CRSR up
+  {2, kShiftHeld, 157},       // CRSR left
+  {4, kShiftHeld, 137},       // F2
+  {10, kControlHeld, 1},      // CTRL A
+  {29, kControlHeld | kShiftHeld, 8},  // CTRL counts before SHIFT: CTRL H
+  {56, kControlHeld, 144},    // CTRL 1: black
+  {59, kControlHeld, 5},      // CTRL 2: white
+  {32, kControlHeld, 18},     // CTRL 9: reverse on
+  {35, kControlHeld, 146},    // CTRL 0: reverse off
+  {56, kCommodoreHeld, 129},  // C= 1: orange
+  {27, kCommodoreHeld, 155},  // C= 8: light grey
+  {10, kCommodoreHeld, 0},    // C= A: a graphic character, left out
+  {1, kControlHeld, 13},      // CTRL and C= leave the other keys as they are
+  {60, kCommodoreHeld, ' '},
+  {35, kShiftHeld, 0},        // SHIFT 0 types nothing here
+  {40, kShiftHeld, 0},        // SHIFT +: a graphic character, left out
+  {kLeftShift, 0, 0},         // the modifiers alone type nothing
+  {kControlKey, 0, 0},
+  {kCommodoreKey, 0, 0},
+  {kRightShift, kShiftHeld, 0},
+  {64, 0, 0},                 // no key
+};
+
+TEST(Keyboard, ModifiersChangeWhatAKeyTypesAsOnAC64) {
+  for (const TypedCase& c : kTypedCases) {
+    EXPECT_EQ(PetsciiOfKey(c.code, c.modifiers), c.petscii) << "code " << int{c.code} << " modifiers " << int{c.modifiers};
+  }
+}
+
 // --- CIA 1's timer A and its interrupt register -----------------------------------------
 
 TEST(CiaTimer, CountsDownReloadsAndReportsTheUnderflowOnce) {
@@ -121,6 +176,19 @@ TEST(CiaTimer, PortBReadsNoKeyDown) {
   C64Io io;
   auto memory = std::make_unique<Memory>();
   EXPECT_EQ(ReadIo(io, *memory, 0xDC01, 0), 0xFF) << "every column selected, none held";
+}
+
+TEST(CiaTimer, PortBReadsThePlayersKeysWithTheTypedOnes) {
+  C64Io io;
+  auto memory = std::make_unique<Memory>();
+  io.keysDown[1] = 0x04;    // A, typed by the system
+  io.playerKeys[7] = 0x10;  // SPACE, held by a player
+  (*memory)[0xDC00] = 0x7F;
+  EXPECT_EQ(ReadIo(io, *memory, 0xDC01, 0), 0xEF) << "column 7: SPACE";
+  (*memory)[0xDC00] = 0xFD;
+  EXPECT_EQ(ReadIo(io, *memory, 0xDC01, 0), 0xFB) << "column 1: A";
+  (*memory)[0xDC00] = 0x00;
+  EXPECT_EQ(ReadIo(io, *memory, 0xDC01, 0), 0xEB) << "both";
 }
 
 }  // namespace
