@@ -1,12 +1,14 @@
 // c64run: loads a C64 program file, runs it on the kit's 6502 emulator and prints what was asked.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "c64/chips/io.h"
 #include "c64/machine/text.h"
+#include "c64/play/player.h"
 #include "c64/run/debugging.h"
 #include "c64/run/frame_outputs.h"
 #include "c64/run/options.h"
@@ -38,15 +40,17 @@ bool Fail(const std::string& message) {
 constexpr size_t kWavKeptSamples = size_t{30} * 60 * kSidSampleRate;
 
 void StartRunSound(const Options& o, Machine& machine) {
-  if (!o.wav.empty()) StartSound(machine, kWavKeptSamples);
+  if (!o.wav.empty() && !o.window) StartSound(machine, kWavKeptSamples);
 }
 
-// The run's sound as a WAV file; false after printing why it was not written.
-bool WriteRunSound(const Options& o, Machine& machine) {
+// The run's sound as a WAV file: what the window kept as it played, or what the SID made;
+// false after printing why it was not written.
+bool WriteRunSound(const Options& o, Machine& machine, PlayKeeping& played) {
   if (o.wav.empty()) return true;
-  std::vector<int16_t> samples;
-  TakeSound(machine, samples);
-  if (machine.sid.samples.dropped > 0) {
+  std::vector<int16_t> made;
+  if (!o.window) TakeSound(machine, made);
+  const std::vector<int16_t>& samples = o.window ? *played.sound : made;
+  if (machine.sid.samples.dropped > 0 || played.soundCut > 0) {
     std::fprintf(stderr, "c64run: %s: the sound is cut at %zu minutes\n", o.wav.c_str(), kWavKeptSamples / kSidSampleRate / 60);
   }
   std::string error;
@@ -101,8 +105,14 @@ void PrintResults(const Options& o, const Machine& machine) {
 }
 
 // The run, with the displayed frames made when they are asked for: all of them for a video
-// or text, or only the last for a picture.
-C64Stop RunMakingFrames(const Options& o, Machine& machine, const C64Limits& limits, FrameOutputs& outputs) {
+// or text, or only the last for a picture. In the window every frame is made and shown, and
+// the stretch and the sound are kept as it plays.
+C64Stop RunMakingFrames(const Options& o, Machine& machine, const C64Limits& limits, FrameOutputs& outputs,
+                        PlayKeeping& played) {
+  if (o.window) {
+    if (WantsStretch(o.frames)) played.eachFrame = [&outputs](const DisplayedFrame& frame) { TakeFrame(outputs, frame); };
+    return Play(machine, limits, played);
+  }
   if (!WantsFrames(o.frames)) return RunC64(machine, limits);
   StartDisplay(machine.io.display, machine.cpu.memory, machine.cpu.cycles);
   if (!WantsStretch(o.frames)) return RunC64(machine, limits);
@@ -150,6 +160,23 @@ void PrintStopReport(const Options& o, const Machine& machine, const C64Stop& st
 
 }  // namespace
 
+// The window, opened once the program has loaded; false after printing why it did not open.
+bool OpenWindow(const Options& o) {
+  if (!o.window) return true;
+  PlaySetup setup;
+  const std::filesystem::path file(o.file);
+  setup.title = "c64run " + file.filename().string();
+  setup.shotStem = file.stem().string();
+  std::string error;
+  if (OpenPlayer(setup, error)) return true;
+  return Fail("Graphics error: " + error);
+}
+
+std::string DescribeRunStop(const Options& o, const Machine& machine, const C64Stop& stop, const Labels& labels) {
+  if (o.window && stop.reason == C64StopReason::kEndedByRunner) return "the window was closed";
+  return DescribeC64Stop(machine, stop, labels);
+}
+
 int main(int argc, char** argv) {
   Options options;
   if (argc < 2) {
@@ -168,24 +195,39 @@ int main(int argc, char** argv) {
     Fail(std::string("--video: ") + VideoLeftOut());
     return kExitUsage;
   }
+  if (options.window && !PlaySupported()) {
+    Fail("--window: this build has no window (it was made without SDL2)");
+    return kExitUsage;
+  }
   auto machine = std::make_unique<Machine>();
   auto debugging = std::make_unique<Debugging>();
-  if (!Prepare(options, *machine, *debugging)) return kExitUsage;
+  if (!Prepare(options, *machine, *debugging) || !OpenWindow(options)) return kExitUsage;
   const Labels& labels = debugging->labels;
   C64Limits limits;
-  limits.cpu.maxCycles = options.maxCycles;
+  limits.cpu.maxCycles = options.window && !options.maxCyclesGiven ? UINT64_MAX : options.maxCycles;
   limits.cpu.stopAt = debugging->until;
   limits.stopWhenKeysExhausted = options.untilGetinExhausted;
   if (debugging->anyBreak) limits.breakPoints = &debugging->breakPoints;
   auto outputs = std::make_unique<FrameOutputs>();
   outputs->options = options.frames;
-  const C64Stop stop = RunMakingFrames(options, *machine, limits, *outputs);
+  std::vector<int16_t> played;
+  PlayKeeping keeping;
+  if (!options.wav.empty()) {
+    keeping.sound = &played;
+    keeping.soundLimit = kWavKeptSamples;
+  }
+  const C64Stop stop = RunMakingFrames(options, *machine, limits, *outputs, keeping);
   PrintResults(options, *machine);
   const bool pictured = WriteFrames(options, *outputs, *machine);
-  const bool sounded = WriteRunSound(options, *machine);
+  const bool sounded = WriteRunSound(options, *machine, keeping);
   PrintGuardHits(*machine, labels);
   PrintStopReport(options, *machine, stop, labels);
-  std::fprintf(stderr, "c64run: stopped after %llu cycles: %s\n",
-               static_cast<unsigned long long>(machine->cpu.cycles), DescribeC64Stop(*machine, stop, labels).c_str());
+  const std::string why = DescribeRunStop(options, *machine, stop, labels);
+  std::fprintf(stderr, "c64run: stopped after %llu cycles: %s\n", static_cast<unsigned long long>(machine->cpu.cycles),
+               why.c_str());
+  if (options.window) {
+    ShowUntilClosed("stopped: " + why);
+    ClosePlayer();
+  }
   return pictured && sounded ? ExitStatus(stop, !machine->guardHits.empty()) : kExitUsage;
 }

@@ -67,6 +67,7 @@ bool SetMaxCycles(Options& o, const char* option, const char* value) {
   const auto cycles = ParseNumber(value);
   if (!cycles) return Fail(std::string("bad cycle count for ") + option + ": " + value);
   o.maxCycles = *cycles;
+  o.maxCyclesGiven = true;
   return true;
 }
 
@@ -129,13 +130,15 @@ bool SetNoIrq(Options& o, const char*, const char*) {
 bool SetGuard(Options& o, const char*, const char*) { return o.guard = true; }
 bool SetGuardKernal(Options& o, const char*, const char*) { return o.guardKernal = true; }
 bool SetHelp(Options& o, const char*, const char*) { return o.help = true; }
+bool SetWindow(Options& o, const char*, const char*) { return o.window = true; }
 
 constexpr OptionEntry kOptions[] = {
   {"--help", nullptr, "print this text on standard output (also -h)", SetHelp},
   {"-h", nullptr, nullptr, SetHelp},
   {nullptr, nullptr, "Running:", nullptr},
+  {"--window", nullptr, "play it in a window, in real time, with its sound (keys below)", SetWindow},
   {"--keys", "STRING", "the keys to press, e.g. \"WASD{RETURN}{F1}{13}\"", SetKeys},
-  {"--max-cycles", "N", "stop after N cycles (default 100000000, 101 s of C64 time)", SetMaxCycles},
+  {"--max-cycles", "N", "stop after N cycles (default 100000000, 101 s; in a window none)", SetMaxCycles},
   {"--until-getin-exhausted", nullptr, "stop when GETIN is called with no key left", SetUntilGetinExhausted},
   {"--start", "ADDR", "start there instead of at the SYS address", SetStart},
   {"--until", "ADDR", "stop before the instruction there", SetUntil},
@@ -192,6 +195,9 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
   if (o.file.empty()) return Fail("no program file given");
   if (o.guard && o.guardKernal) return Fail("--guard and --guard-kernal exclude each other");
   if (o.irqGiven && !o.irq) return Fail("--irq and --no-irq exclude each other");
+  if (o.window && o.untilGetinExhausted) {
+    return Fail("--window and --until-getin-exhausted exclude each other (the player types the keys)");
+  }
   std::string error;
   return CheckFrameOptions(o.frames, error) || Fail(error);
 }
@@ -219,8 +225,14 @@ std::string Usage() {
       "ADDR is decimal, $hex or 0xhex, or a label of --labels; --break and --watch may be\n"
       "given more than once. A fault (BRK, undefined opcode, unemulated KERNAL call) prints the\n"
       "last 16 instructions.\n"
-      "Exit status: 0 ended as asked, 1 usage, load, picture or WAV error, 2 BRK, undefined opcode\n"
-      "or unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard caught writes.\n";
+      "In the window the host's keys are the C64's: letters, digits and punctuation as typed,\n"
+      "RETURN (Enter), DEL (Backspace), RUN/STOP (Esc), CLR/HOME (Home), the cursor keys and\n"
+      "F1-F8 (SHIFT added for up, left, F2, F4, F6, F8), CTRL (Ctrl), C= (the left Alt). F9\n"
+      "pauses and goes on, F11 runs as fast as the host can and back, F12 writes the picture\n"
+      "shown as FILE-1.png, FILE-2.png ...; closing the window ends the run (status 0).\n"
+      "Exit status: 0 ended as asked, 1 usage, load, window, picture or WAV error, 2 BRK, undefined\n"
+      "opcode or unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard\n"
+      "caught writes.\n";
   return text;
 }
 

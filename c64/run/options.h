@@ -28,6 +28,7 @@ struct Options {
   std::string file;
   std::string keys;
   uint64_t maxCycles = 100'000'000;  ///< about 100 seconds of C64 time
+  bool maxCyclesGiven = false;       ///< --max-cycles was given (a window's run has no budget else)
   bool untilGetinExhausted = false;
   std::optional<AddressArgument> start;
   std::optional<AddressArgument> until;
@@ -43,6 +44,7 @@ struct Options {
   std::vector<AddressArgument> breaks;  ///< --break, in the order given
   uint32_t trace = 0;                   ///< steps to show before the stop (--trace N)
   std::vector<WatchArgument> watches;   ///< --watch, in the order given
+  bool window = false;                 ///< --window: played in a window in real time
   bool help = false;                   ///< --help or -h: the usage and nothing else
 };
 
