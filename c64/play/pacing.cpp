@@ -2,6 +2,8 @@
 // each frame by the sound's queue, whose level is what the sound card has not played yet.
 #include "c64/play/pacing.h"
 
+#include <algorithm>
+
 namespace c64 {
 namespace {
 
@@ -27,9 +29,11 @@ bool CatchUp(FramePacer& pacer, uint64_t frame, double now) {
   return true;
 }
 
-void FollowSound(FramePacer& pacer, size_t queued, int sampleRate) {
+bool FollowSound(FramePacer& pacer, size_t queued, int sampleRate) {
+  if (queued == 0 || queued > static_cast<size_t>(sampleRate) / 2) return false;
   const double ahead = (static_cast<double>(queued) - static_cast<double>(kQueuedSoundTarget)) / sampleRate;
-  pacer.anchor += ahead * kSoundFollowing;
+  pacer.anchor += std::clamp(ahead * kSoundFollowing, -kMostFollowingSeconds, kMostFollowingSeconds);
+  return true;
 }
 
 }  // namespace c64

@@ -34,9 +34,16 @@ double FrameDue(const FramePacer& pacer, uint64_t frame);
 /// true when it did.
 bool CatchUp(FramePacer& pacer, uint64_t frame, double now);
 
+/// The most the frames move in one step of following the sound: 1 % of a frame, far more than
+/// any sound card's clock is off, so that a card that stops or races cannot stall or rush the run.
+inline constexpr double kMostFollowingSeconds = kFrameSeconds / 100;
+
 /// After a frame's sound was queued, `queued` samples waiting: the frames due later move by a
-/// fiftieth of how far the queue is from kQueuedSoundTarget (in the sound's time), so that they
-/// come as fast as the sound card plays, whatever its clock. `sampleRate` is the sound's.
-void FollowSound(FramePacer& pacer, size_t queued, int sampleRate);
+/// fiftieth of how far the queue is from kQueuedSoundTarget (in the sound's time, at most
+/// kMostFollowingSeconds), so that they come as fast as the sound card plays, whatever its
+/// clock. `sampleRate` is the sound's. False when the queue is past following, empty or more
+/// than half a second ahead (the card stopped, or the host fell behind): the caller starts the
+/// sound's queue again.
+bool FollowSound(FramePacer& pacer, size_t queued, int sampleRate);
 
 }  // namespace c64

@@ -122,14 +122,19 @@ void WriteScreenshot() {
   SetNote("wrote " + name);
 }
 
-// The pacing from now on: frame `frame` begins now, and the sound's queue holds its target of
-// silence, so that what comes next plays without a gap.
-void RestartPacing(uint64_t frame) {
-  StartPacing(gPlayer.pacer, frame, Now());
+// The sound's queue started again, holding its target of silence, so that what comes next plays
+// without a gap.
+void RestartSound() {
   if (!gPlayer.soundOpen) return;
   platform::ClearSamples();
   const std::vector<int16_t> silence(kQueuedSoundTarget, 0);
   platform::QueueSamples(silence);
+}
+
+// The pacing from now on: frame `frame` begins now.
+void RestartPacing(uint64_t frame) {
+  StartPacing(gPlayer.pacer, frame, Now());
+  RestartSound();
 }
 
 void TogglePause() {
@@ -210,7 +215,7 @@ void TakeFrameSound(Machine& machine, PlayKeeping& keeping) {
   KeepSound(keeping);
   if (!gPlayer.soundOpen || gPlayer.warp) return;
   platform::QueueSamples(gPlayer.samples);
-  FollowSound(gPlayer.pacer, platform::QueuedSamples(), platform::kSoundSampleRate);
+  if (!FollowSound(gPlayer.pacer, platform::QueuedSamples(), platform::kSoundSampleRate)) RestartSound();
 }
 
 void ShowFrame(const DisplayedFrame& frame) {

@@ -42,6 +42,17 @@ if [ -x "$wrappers/c64run" ]; then
   section "c64run golden runs"
   tests/c64/run/check.sh "$wrappers/c64run" "$root/tests/c64/run/golden"
   verdict "c64run golden runs" $?
+  section "c64run's window under Xvfb"
+  if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null &&
+     [ -x "$linux/tests/bin/c64-window-compare" ] && [ -x "$linux/tests/bin/kit-x11-close" ]; then
+    wineserver -w
+    tools/windows/c64run-window.sh "$win/bin/c64run.exe" "$linux" "$win/checks/c64run-window"
+    verdict "c64run window" $?
+    wineserver -w
+  else
+    echo "test-windows: xvfb-run, xdotool, import or the Linux build's c64-window-compare or kit-x11-close missing"
+    failed+=("c64run window: its tools")
+  fi
 fi
 
 if [ -x "$wrappers/keldra" ]; then

@@ -67,7 +67,9 @@ DriftResult PlayAnHour(SoundCard card, bool follow) {
     const auto made = static_cast<size_t>(owed);
     owed -= static_cast<double>(made);
     card.queued += made;
-    if (follow) FollowSound(pacer, card.queued, 44100);
+    if (follow) {
+      EXPECT_TRUE(FollowSound(pacer, card.queued, 44100)) << "frame " << frame;
+    }
     if (frame > 500) {  // once the queue has settled
       result.least = std::min(result.least, card.queued);
       result.most = std::max(result.most, card.queued);
@@ -88,6 +90,20 @@ TEST(Pacing, TheFramesFollowASoundCardThatIsFastOrSlowForAnHour) {
   // Without following the card, 0.2 % is 7 seconds of sound in an hour: the queue runs dry or grows.
   EXPECT_TRUE(PlayAnHour(SoundCard{44100 * 1.002, 1024}, false).dry);
   EXPECT_GT(PlayAnHour(SoundCard{44100 * 0.998, 1024}, false).most, size_t{44100});
+}
+
+// A sound card that stops taking samples neither stalls the run nor lets the queue grow: the
+// frames move at most 1 % a frame, and past half a second the queue is to be started again.
+TEST(Pacing, ASoundCardThatStopsCannotStallTheFrames) {
+  FramePacer pacer;
+  StartPacing(pacer, 0, 0.0);
+  size_t queued = kQueuedSoundTarget;
+  int frame = 1;
+  for (; FollowSound(pacer, queued, 44100); ++frame) queued += 880;
+  EXPECT_GT(queued, 44100u / 2) << "followed until half a second was queued";
+  EXPECT_LE(queued - 880, 44100u / 2);
+  EXPECT_LE(FrameDue(pacer, frame) - frame * kFrameSeconds, frame * kMostFollowingSeconds + 1e-12);
+  EXPECT_FALSE(FollowSound(pacer, 0, 44100)) << "an empty queue: started again too";
 }
 
 }  // namespace
