@@ -1,7 +1,8 @@
 # Front door of the kit. `make` builds build/bin/keldra and build/bin/voskar;
 # `make test` builds everything and runs every test (plus a sanitizer build);
 # `make demo` builds and runs the bundled examples; `make docs-frames` renders the
-# VOSKAR frames of docs/voskar.md and the pictures of docs/c64run.md again.
+# VOSKAR frames of docs/voskar.md and the pictures of docs/c64run.md again (its window's
+# picture through the window's test under Xvfb).
 # `make windows` cross-builds the programs for Windows into build-win/bin/*.exe,
 # `make dist-windows` packs them with the
 # manuals and the examples into one zip, `make test-windows` runs them under wine.
@@ -72,6 +73,8 @@ docs-frames: build
 	@tools/docs-frames.sh $(BUILD)
 	@tools/docs-c64run.sh $(BUILD)/bin
 	@examples/raster/pictures.sh $(BUILD)/bin $(BUILD)/raster-pictures
+	@# docs/c64run-window.png: a screenshot of c64run's window under Xvfb, taken by its test.
+	@cd $(BUILD) && C64_WINDOW_DOCS=1 ctest -V -R '^c64run_window$$' | grep -E 'window: wrote|Failed' || true
 
 bench: deps build
 	@bench/run $(BUILD)
