@@ -258,11 +258,16 @@ std::string_view TakeWordRun(SourceState& state, size_t most) {
   return {reinterpret_cast<const char*>(start), n};
 }
 
+// Raw text ends with the line, and a file's end ends its last line: the rest
+// of an "@" line at the very end of a library is read there, with the library
+// still current (so a library naming itself is still seen as being read), and
+// never runs on into the file that included it.
 AsmString ReadUntil(SourceState& state, const char* stops) {
+  GuardNoPendingToken(state);
   AsmString text;
-  if (!state.charPending && !state.tokenPending && AtEndOfInput(state)) return text;
   size_t stopCount = strlen(stops);
   for (;;) {
+    if (!state.charPending && (state.current == nullptr || !HasByte(*state.current))) return text;
     int ch = PeekRawChar(state);
     if (ch == kEndOfInput || (ch != 0 && memchr(stops, ch, stopCount) != nullptr)) return text;
     if (text.length() >= kMaxRawText) ErrorAt(CurrentPosition(state), "Line too long");

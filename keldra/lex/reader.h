@@ -80,7 +80,7 @@ bool AtEndOfInput(SourceState& state);
 std::string_view TakeWordRun(SourceState& state, size_t most);
 
 /// Raw characters up to the first of the stop characters, which stays
-/// pending.
+/// pending, or up to the end of the current file, which stays current.
 AsmString ReadUntil(SourceState& state, const char* stops);
 
 /// Reads on until word has gone by (letters compared as upper case, white
