@@ -41,13 +41,11 @@ void UpperCaseInPlace(char* text) {
 // A first word that starts with '/' and has no other '/' in it is a switch
 // where the source should stand; any other name is a file, and one found
 // nowhere is named in upper case, as DOS would spell it.
-void FindSource(const char* argument, AssemblyContext& context) {
-  std::string lookedFor;
-  FoundFile found;
-  if (TryFindSource(argument, lookedFor, found)) {
-    WarnOfOtherMatches(lookedFor, found, nullptr);
-    context.sourceName = found.path.c_str();
-    return;
+SourceChoice FindSource(const char* argument, AssemblyContext& context) {
+  SourceChoice choice;
+  if (TryFindSource(argument, choice.lookedFor, choice.found)) {
+    context.sourceName = choice.found.path.c_str();
+    return choice;
   }
   if (argument[0] == '/' && std::strchr(argument + 1, '/') == nullptr) {
     Msg() << "Missing filename";
@@ -58,6 +56,8 @@ void FindSource(const char* argument, AssemblyContext& context) {
   }
   ErrorEnd();
 }
+
+void WarnOfOtherSources(const SourceChoice& choice) { WarnOfOtherMatches(choice.lookedFor, choice.found, nullptr); }
 
 uint32_t ReadSource(const AssemblyContext& context) {
   SourceState state;

@@ -2,10 +2,19 @@
 // command line's first word, and the reading phases on the main reader.
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "keldra/base/file_lookup.h"
 
 namespace keldra {
 
 struct AssemblyContext;
+
+/// The source as found: the file, and the name it was found for.
+struct SourceChoice {
+  std::string lookedFor;
+  FoundFile found;
+};
 
 /// Converts a-z to A-Z in place (switches are upper-cased).
 void UpperCaseInPlace(char* text);
@@ -14,8 +23,13 @@ void UpperCaseInPlace(char* text);
 /// as typed, upper-cased, then without regard to case), and keeps its name as
 /// found on disk in context.sourceName. A word that starts with '/' and has no
 /// other '/' is a switch where the source should stand: "Missing filename";
-/// any other name found nowhere is "Unable to open", upper-cased.
-void FindSource(const char* argument, AssemblyContext& context);
+/// any other name found nowhere is "Unable to open", upper-cased. The warning
+/// for other files of that name is the caller's (WarnOfOtherSources).
+SourceChoice FindSource(const char* argument, AssemblyContext& context);
+
+/// The warning when the source's name matched several files without regard
+/// to case; given after the progress line, which names the file read.
+void WarnOfOtherSources(const SourceChoice& choice);
 
 /// The LAYOUT, VARS and top-level phases on the main reader, which is then
 /// closed; returns the input line count.

@@ -114,8 +114,9 @@ int RunKeldra(int argc, char** argv) {
   ReadSwitches(argc, argv, context);
   CheckFirstArgument(argc, argv);
   if (!context.quiet) PrintVersionLine();
-  FindSource(argv[1], context);
+  SourceChoice source = FindSource(argv[1], context);
   PrintProgressLine(context);
+  WarnOfOtherSources(source);
 
   figures.inputLines = ReadSource(context);
   PlaceBlocks(context.sourceName);

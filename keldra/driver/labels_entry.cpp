@@ -112,7 +112,7 @@ int RunKeldraLabels(int argc, char** argv) {
   }
   AssemblyContext& context = Context();
   context.noWarnings = options.noWarnings ? 1 : 0;
-  FindSource(options.source, context);
+  WarnOfOtherSources(FindSource(options.source, context));
   ReadSource(context);
   PlaceBlocks(context.sourceName);
   ResolveFixups();
