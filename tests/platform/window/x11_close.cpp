@@ -1,4 +1,4 @@
-// voskar-x11-close WINDOW: asks an X window to close, as a window manager's close button does
+// kit-x11-close WINDOW: asks an X window to close, as a window manager's close button does
 // (xdotool can only destroy a window, which is not what a user's close looks like to SDL).
 #include <X11/Xlib.h>
 
@@ -7,12 +7,12 @@
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: voskar-x11-close WINDOW-ID\n");
+    std::fprintf(stderr, "usage: kit-x11-close WINDOW-ID\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
-    std::fprintf(stderr, "voskar-x11-close: cannot open the X display\n");
+    std::fprintf(stderr, "kit-x11-close: cannot open the X display\n");
     return 2;
   }
   const Window window = std::strtoul(argv[1], nullptr, 0);
