@@ -5,18 +5,28 @@
 namespace c64 {
 namespace {
 
-constexpr uint8_t kIoPages[] = {0xD0, 0xD1, 0xD2, 0xD3, 0xDC};
+constexpr uint8_t kIoPages[] = {0xD0, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD7, 0xDC};
 constexpr uint8_t kGuardedPages[] = {0x00, 0x02, 0x03};
 
 uint8_t BusRead(void* context, Cpu& cpu, uint16_t address) {
   auto& machine = *static_cast<Machine*>(context);
   if (!IoVisible(cpu.memory)) return cpu.memory[address];
+  if (IsSidAddress(address)) {
+    return ReadSid(machine.sid, static_cast<uint8_t>(address), cpu.cycles).value_or(cpu.memory[address]);
+  }
   return ReadIo(machine.io, cpu.memory, address, cpu.cycles);
 }
 
+// The SID's registers are written to RAM as well, so that the ones the chip only takes read
+// back what was stored, as they always have here.
 void BusWrite(void* context, Cpu& cpu, uint16_t address, uint8_t value) {
   auto& machine = *static_cast<Machine*>(context);
   if (address >= 0xD000 && IoVisible(cpu.memory)) {
+    if (IsSidAddress(address)) {
+      WriteSid(machine.sid, static_cast<uint8_t>(address), value, cpu.cycles);
+      cpu.memory[address] = value;
+      return;
+    }
     WriteIo(machine.io, cpu.memory, address, value, cpu.cycles);
     return;
   }

@@ -105,6 +105,7 @@ void PrepareC64(Machine& machine) {
   m[0xDC03] = 0x00;            // port B reads the rows
   m[kJiffyClock] = m[kJiffyClock + 1] = m[kJiffyClock + 2] = 0;
   ResetIo(machine.io, machine.cpu.cycles);
+  ResetSid(machine.sid, machine.cpu.cycles);
   machine.cpu.a = machine.cpu.x = machine.cpu.y = 0;
   machine.cpu.p = kUnused;
 }
@@ -113,6 +114,10 @@ void StartSystemInterrupt(Machine& machine) {
   StartJiffyTimer(machine.io, machine.cpu.memory, machine.cpu.cycles);
   machine.typedKeys = true;
 }
+
+void StartSound(Machine& machine, size_t limit) { StartSidSamples(machine.sid, machine.cpu.cycles, limit); }
+
+void TakeSound(Machine& machine, std::vector<int16_t>& out) { TakeSidSamples(machine.sid, machine.cpu.cycles, out); }
 
 void StartAt(Machine& machine, uint16_t start) {
   Cpu& cpu = machine.cpu;

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "c64/chips/io.h"
 #include "c64/machine/text.h"
 #include "c64/run/png_file.h"
+#include "c64/run/wav_file.h"
 #include "c64/screen/picture.h"
 #include "c64/system/run.h"
 
@@ -28,7 +30,7 @@ constexpr int kExitGuard = 4;  // ended as asked, but the guard caught writes
 constexpr const char* kUsage =
     "usage: c64run FILE.PRG [--keys STRING] [--max-cycles N] [--until-getin-exhausted]\n"
     "              [--start ADDR] [--until ADDR] [--irq] [--guard | --guard-kernal]\n"
-    "              [--screen] [--cycles] [--png FILE]\n"
+    "              [--screen] [--cycles] [--png FILE] [--wav FILE]\n"
     "Runs FILE.PRG from the SYS address of its BASIC line (or from --start) until it returns,\n"
     "loops on a jump to itself, reaches --until, uses up the keys (--until-getin-exhausted)\n"
     "or N cycles (default 100000000). GETIN ($FFE4) reads --keys, e.g. \"WASD{RETURN}{F1}{13}\";\n"
@@ -36,9 +38,10 @@ constexpr const char* kUsage =
     "keyboard scan): the keys are then typed into the keyboard buffer. --guard reports the\n"
     "program's writes into the KERNAL's and BASIC's RAM, --guard-kernal into the KERNAL's.\n"
     "--screen dumps the visible screen and colour RAM, --cycles prints the cycle count,\n"
-    "--png writes a picture of the screen at the end. ADDR is decimal, $hex or 0xhex.\n"
-    "Exit status: 0 ended as asked, 1 usage, load or picture error, 2 BRK, undefined opcode or\n"
-    "unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard caught writes.\n";
+    "--png writes a picture of the screen at the end, --wav the run's sound (the SID: 16-bit\n"
+    "mono, 44100 Hz). ADDR is decimal, $hex or 0xhex.\n"
+    "Exit status: 0 ended as asked, 1 usage, load, picture or WAV error, 2 BRK, undefined opcode\n"
+    "or unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard caught writes.\n";
 
 struct Options {
   std::string file;
@@ -53,6 +56,7 @@ struct Options {
   bool guard = false;
   bool guardKernal = false;
   std::string png;
+  std::string wav;
 };
 
 // A number written in decimal, or in hex after "$" or "0x"; nullopt when it is not one.
@@ -87,9 +91,19 @@ bool ParseCycles(const char* text, uint64_t& out) {
   return true;
 }
 
+// --wav FILE: the run's sound. True when argv[i] is that option (its value taken, i
+// advanced), with `ok` false after printing why the value is missing.
+bool ParseSoundOption(int argc, char** argv, int& i, Options& o, bool& ok) {
+  if (std::string(argv[i]) != "--wav") return false;
+  ok = i + 1 < argc || Fail("--wav needs a value");
+  if (ok) o.wav = argv[++i];
+  return true;
+}
+
 // Reads the option at argv[i] (and its value, advancing i); false after printing why not.
 bool ParseOption(int argc, char** argv, int& i, Options& o) {
   const std::string arg = argv[i];
+  if (bool ok = true; ParseSoundOption(argc, argv, i, o, ok)) return ok;
   bool* flag = arg == "--until-getin-exhausted" ? &o.untilGetinExhausted
                : arg == "--screen"              ? &o.screen
                : arg == "--cycles"              ? &o.cycles
@@ -129,6 +143,26 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
   return true;
 }
 
+// The SID's sound is made into samples only when it is to be written: most runs need none.
+// A run of more than half an hour keeps the first half hour.
+constexpr size_t kWavKeptSamples = size_t{30} * 60 * kSidSampleRate;
+
+void StartRunSound(const Options& o, Machine& machine) {
+  if (!o.wav.empty()) StartSound(machine, kWavKeptSamples);
+}
+
+// The run's sound as a WAV file; false after printing why it was not written.
+bool WriteRunSound(const Options& o, Machine& machine) {
+  if (o.wav.empty()) return true;
+  std::vector<int16_t> samples;
+  TakeSound(machine, samples);
+  if (machine.sid.samples.dropped > 0) {
+    std::fprintf(stderr, "c64run: %s: the sound is cut at %zu minutes\n", o.wav.c_str(), kWavKeptSamples / kSidSampleRate / 60);
+  }
+  std::string error;
+  return WriteWavFile(o.wav, samples, error) || Fail(error);
+}
+
 // Loads the program, the keys and the start address into a fresh machine.
 bool Prepare(const Options& o, Machine& machine) {
   PrepareC64(machine);
@@ -145,6 +179,7 @@ bool Prepare(const Options& o, Machine& machine) {
   }
   StartAt(machine, start);
   if (o.irq) StartSystemInterrupt(machine);
+  StartRunSound(o, machine);
   machine.guard = o.guard ? GuardMode::kSystem : o.guardKernal ? GuardMode::kKernal : GuardMode::kOff;
   return true;
 }
@@ -205,8 +240,9 @@ int main(int argc, char** argv) {
   const C64Stop stop = RunC64(*machine, limits);
   PrintResults(options, *machine);
   const bool pictured = WritePicture(options, *machine);
+  const bool sounded = WriteRunSound(options, *machine);
   PrintGuardHits(*machine);
   std::fprintf(stderr, "c64run: stopped after %llu cycles: %s\n",
                static_cast<unsigned long long>(machine->cpu.cycles), DescribeC64Stop(*machine, stop).c_str());
-  return pictured ? ExitStatus(stop, !machine->guardHits.empty()) : kExitUsage;
+  return pictured && sounded ? ExitStatus(stop, !machine->guardHits.empty()) : kExitUsage;
 }
