@@ -165,6 +165,9 @@ TEST(KeldraLabels, TheRasterExampleMatchesItsListing) {
 }
 
 TEST(KeldraLabels, TheMazeGameMatchesItsListing) {
+  if (!fs::exists(std::string(BIN_DIR) + "/voskar")) {
+    GTEST_SKIP() << "the maze's tables come from voskar, which a KELDRA-only build does not build";
+  }
   testing::ScratchDir dir;
   std::string build = std::string("bash ") + EXAMPLES_DIR + "/maze/build.sh " + BIN_DIR + " " + dir.path() +
                       " >/dev/null 2>&1";
