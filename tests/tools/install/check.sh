@@ -16,6 +16,7 @@ dest=$scratch/dest
 kit_make install DESTDIR="$dest" PREFIX=/opt/kit
 expected=(bin/keldra bin/voskar bin/c64run
           share/doc/c64kit/README.md share/doc/c64kit/docs/keldra.md share/doc/c64kit/docs/voskar.md
+          share/doc/c64kit/docs/c64run.md
           share/doc/c64kit/docs/frames/initial.png share/doc/c64kit/docs/window.png
           share/keldra/editors/problem-matcher.json
           share/keldra/editors/vscode/package.json share/keldra/editors/vscode/syntaxes/keldra.tmLanguage.json
@@ -27,7 +28,7 @@ done
 # Every picture the installed README and manuals show, and every manual they link to, stands where
 # the link leads (links into the source tree, such as ARCHITECTURE.md, lead nowhere once installed).
 for manual in $(find "$dest"/opt/kit/share/doc/c64kit -name '*.md'); do
-  for target in $(grep -o '](\([^)#:]*\(\.png\|keldra\.md\|voskar\.md\)\))' "$manual" | sed 's/^](//; s/)$//'); do
+  for target in $(grep -o '](\([^)#:]*\(\.png\|keldra\.md\|voskar\.md\|c64run\.md\)\))' "$manual" | sed 's/^](//; s/)$//'); do
     [ -f "$(dirname "$manual")/$target" ] || fail "install: $(basename "$manual") links to $target, which is not installed there"
   done
 done
