@@ -28,7 +28,7 @@ done
 # Every picture the installed README and manuals show, and every manual they link to, stands where
 # the link leads (links into the source tree, such as ARCHITECTURE.md, lead nowhere once installed).
 for manual in $(find "$dest"/opt/kit/share/doc/c64kit -name '*.md'); do
-  for target in $(grep -o '](\([^)#:]*\(\.png\|keldra\.md\|voskar\.md\|c64run\.md\)\))' "$manual" | sed 's/^](//; s/)$//'); do
+  for target in $(grep -o '](\([^)#:]*\(\.png\|\.gif\|keldra\.md\|voskar\.md\|c64run\.md\)\))' "$manual" | sed 's/^](//; s/)$//'); do
     [ -f "$(dirname "$manual")/$target" ] || fail "install: $(basename "$manual") links to $target, which is not installed there"
   done
 done
