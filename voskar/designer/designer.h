@@ -15,8 +15,9 @@ extern char ViewSaveFilename[10];
 /// Prints the settings as the five status lines, from column 1, row 1.
 void PrintStatusLines();
 
-/// Applies one key by the command table; false for Esc, which leaves the loop. A key not in
-/// the table does nothing.
+/// Applies one key by the command table; false for Esc, which leaves the loop, and for a key
+/// whose action the user cut short by asking to end the program (Esc during the dump's tones).
+/// A key not in the table does nothing.
 bool ApplyKey(int key);
 
 /// Saves FRot, FSmlX, FSmlY, mapx and mapy to view<digit>.sav. The old file is replaced only by

@@ -55,10 +55,17 @@ std::string Hex4(unsigned value) {
   return text;
 }
 
+// Set by a key whose action the user cut short by asking to end the program.
+bool gEndAsked = false;
+
 void DumpWithNote() {
   const DumpResult result = DumpAll();
+  if (result.ended) {
+    gEndAsked = true;
+    return;
+  }
   if (!result.written) {
-    Note("table.dat NOT written: " + result.error);
+    Note(NotWrittenNote(result.error));
     return;
   }
   std::string text = "table.dat written: " + std::to_string(result.views) + " views, ";
@@ -126,10 +133,11 @@ bool ApplyKey(int key) {
   if (key == graphics::kKeyEsc) return false;
   // The note tells what the last key did; keys without one leave it empty.
   Note("");
+  gEndAsked = false;
   for (const KeyCommand& command : kKeyCommands) {
     if (command.key == key) command.apply();
   }
-  return true;
+  return !gEndAsked;
 }
 
 }  // namespace voskar

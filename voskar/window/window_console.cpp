@@ -146,20 +146,36 @@ bool StartTone(int hz, int ms) {
   return true;
 }
 
-// Like the PC speaker with a delay: the caller waits until the tone has ended. A window that
-// is closed ends the tone at once, and later tones are not played: the run is ending, and a
-// dump that overflows would otherwise keep it alive for a second per view.
-void WindowTone(int hz, int ms) {
-  if (gConsole.closed) return;
+// An Esc typed before or during a tone asks to end the program: it is taken from the keys.
+bool TakeEsc() {
+  for (auto key = gConsole.keys.begin(); key != gConsole.keys.end(); ++key) {
+    if (*key != gfx::kKeyEsc) continue;
+    gConsole.keys.erase(key);
+    return true;
+  }
+  return false;
+}
+
+bool EndAsked() { return gConsole.closed || TakeEsc(); }
+
+// Like the PC speaker with a delay: the caller waits until the tone has ended. Esc or a closed
+// window ends the tone at once and tells the caller to end: a dump that overflows would
+// otherwise keep the run alive for a second per view.
+bool WindowTone(int hz, int ms) {
+  PumpEvents();
+  if (EndAsked()) return false;
   WindowPresent();
-  if (ms <= 0) return;
+  if (ms <= 0) return true;
   const bool sounding = hz > 0 && StartTone(hz, ms);
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (std::chrono::steady_clock::now() < end && !gConsole.closed) {
+  bool ending = false;
+  while (std::chrono::steady_clock::now() < end && !ending) {
     PumpEvents();
-    std::this_thread::sleep_for(kToneSlice);
+    ending = EndAsked();
+    if (!ending) std::this_thread::sleep_for(kToneSlice);
   }
   if (sounding) platform::CloseSound();
+  return !ending;
 }
 
 // A window destroyed by another program, or a lost display: one line instead of the system's report.

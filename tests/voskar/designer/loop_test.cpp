@@ -340,9 +340,32 @@ void UseKeyboard(std::string script, std::string typedWhileDrawing) {
         gKeyboard.waiting.clear();
         ++gKeyboard.discards;
       },
-      [](int, int) {},
+      [](int, int) { return true; },
       [] {},
   });
+}
+
+// Esc during the dump's tones (the console's tone says so): the key's action stops and the
+// designer ends, reading no further key; no table is written.
+TEST_F(DesignerTest, EndingDuringTheDumpsTonesEndsTheDesigner) {
+  UseGraphicsDriver({[](std::string&) {
+                       UseKeyboard(std::string(60, 'a') + "~r", "");
+                       gfx::ConsoleBackend backend = {
+                           [] { return false; },
+                           [] { return gKeyboard.next < gKeyboard.script.size()
+                                           ? static_cast<int>(gKeyboard.script[gKeyboard.next++])
+                                           : gfx::kNoMoreKeys; },
+                           [] {},
+                           [](int, int) { return false; },
+                           [] {},
+                       };
+                       gfx::UseConsoleBackend(backend);
+                       return true;
+                     },
+                     [] {}});
+  EXPECT_EQ(RunDesigner(), 0);
+  EXPECT_EQ(gKeyboard.next, gKeyboard.script.size() - 1) << "the r after the dump was never read";
+  EXPECT_FALSE(std::filesystem::exists(Path("table.dat")));
 }
 
 TEST_F(DesignerTest, KeysTypedWhileAViewIsDrawnAreDiscarded) {

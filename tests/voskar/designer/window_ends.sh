@@ -4,7 +4,9 @@
 #     and the reason, status 1, at once instead of waiting for keys nobody can type;
 #   - the window closed while an overflowing dump sounds its tones: status 0 without sitting
 #     out the tones, and the sound device tried only once (audio libraries print the same
-#     complaint for every failed attempt, so no line of output may come twice);
+#     complaint for every failed attempt, so no line of output may come twice), and none of
+#     ALSA's own lines on the terminal;
+#   - Esc while the tones sound: status 0 at once, the old table.dat as it was;
 #   - the window destroyed by another program, or its X connection killed: one line, status 1.
 #   window_ends.sh VOSKAR WORKDIR
 set -u
@@ -27,6 +29,15 @@ SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-alsa} "$here/../window_check.sh" --shots "$wo
   --type "$far~" --sleep 2.5 --close -- "$voskar" --classic || exit 1
 repeated=$(grep -v '^$' "$work/close/program.out" | sort | uniq -d)
 [ -z "$repeated" ] || fail "the sound device was tried again and again: $repeated"
+! grep -q '^ALSA lib' "$work/close/program.out" || fail "ALSA's own messages reached the terminal"
+
+# Without the end at once, the tones left would keep VOSKAR for some twenty seconds more,
+# past window_check's time-out.
+mkdir -p "$work/esc" && printf 'old table\n' > "$work/esc/table.dat"
+(cd "$work/esc" && SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-alsa} "$here/../window_check.sh" --shots "$work/esc/shots" \
+  --timeout 10 --type "$far~" --sleep 2.5 --key Escape -- "$voskar" --classic) || exit 1
+[ "$(cat "$work/esc/table.dat")" = "old table" ] || fail "Esc during the dump replaced table.dat"
+[ "$(ls -A "$work/esc" | grep -v '^shots$')" = "table.dat" ] || fail "Esc during the dump left files: $(ls -A "$work/esc")"
 
 for how in windowclose windowkill; do
   "$here/../window_check.sh" --shots "$work/$how" --timeout 10 --exit 1 \
