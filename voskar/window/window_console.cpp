@@ -179,8 +179,10 @@ bool WindowTone(int hz, int ms) {
 }
 
 // A window destroyed by another program, or a lost display: one line instead of the system's report.
-void SayWindowLost() {
-  std::fputs("\nGraphics error: the window was closed by another program\n", stdout);
+void SayWindowLost(platform::WindowLoss why) {
+  std::fputs(why == platform::WindowLoss::kDisplayGone ? "\nGraphics error: the display went away\n"
+                                                       : "\nGraphics error: the window was closed by another program\n",
+             stdout);
   std::fflush(stdout);
 }
 
