@@ -2,7 +2,9 @@
 //
 // Keys are case-sensitive; nothing limits the values, so a setting may go to zero or below.
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "voskar/designer/c64_panel.h"
@@ -44,9 +46,21 @@ void SaveWithNote(char digit) {
   }
 }
 
+// "loaded" only when the file gave all five values.
 void LoadWithNote(char digit) {
-  const bool found = LoadView(digit);
-  Note(ViewFileName() + (found ? " loaded" : " not found, nothing loaded"));
+  const ViewLoad load = LoadView(digit);
+  const std::string name = ViewFileName();
+  if (load.values == 5) {
+    Note(name + " loaded");
+  } else if (load.values > 0) {
+    Note(name + ": only " + std::to_string(load.values) + " of its 5 numbers read, the rest kept");
+  } else if (load.error == ENOENT) {
+    Note(name + " not found, nothing loaded");
+  } else if (load.error != 0) {
+    Note(name + " cannot be read: " + std::strerror(load.error) + ", nothing loaded");
+  } else {
+    Note(name + " holds no position (5 numbers), nothing loaded");
+  }
 }
 
 std::string Hex4(unsigned value) {

@@ -290,6 +290,32 @@ TEST_F(DesignerTest, FileKeysLeaveANoteForThePanel) {
   EXPECT_NE(gfx::PanelNote().find(" overflowed, total $"), std::string::npos) << gfx::PanelNote();
 }
 
+// "loaded" only after a load: a folder, a file of no numbers and a file of some of them each
+// say what became of the position.
+TEST_F(DesignerTest, LoadNotesSayWhatWasLoaded) {
+  std::filesystem::create_directory(Path("view2.sav"));
+  Write(Path("view3.sav"), "9 1\n");
+  Write(Path("view4.sav"), "\x89PNG\r\n\x1a\n garbage");
+  Write(Path("view5.sav"), "1 2 0 4 5\n");
+  const struct {
+    int key;
+    const char* note;
+    Position after;
+  } cases[] = {
+      {'1', "view1.sav not found, nothing loaded", {6, 2, 0, 2, 1}},
+      {'2', "view2.sav cannot be read: Is a directory, nothing loaded", {6, 2, 0, 2, 1}},
+      {'3', "view3.sav: only 2 of its 5 numbers read, the rest kept", {9, 1, 0, 2, 1}},
+      {'4', "view4.sav holds no position (5 numbers), nothing loaded", {6, 2, 0, 2, 1}},
+      {'5', "view5.sav loaded", {1, 2, 0, 4, 5}},
+  };
+  for (const auto& c : cases) {
+    ResetSettings();
+    ApplyKey(c.key);
+    EXPECT_EQ(gfx::PanelNote(), c.note) << "key " << char(c.key);
+    EXPECT_EQ(Now(), c.after) << "key " << char(c.key);
+  }
+}
+
 // The panel shows the cells as painted, in the C64's colours: an outline drawn over a cell
 // (wire frame) is not part of what the C64 shows.
 TEST_F(DesignerTest, PanelCellsAreThePaintedCellsInC64Colours) {
