@@ -6,6 +6,7 @@
 #include "c64/screen/colours.h"
 #include "voskar/graphics/font8x14.h"
 #include "voskar/graphics/palette.h"
+#include "voskar/graphics/text_wrap.h"
 
 namespace voskar::graphics {
 namespace {
@@ -96,10 +97,10 @@ PanelText PanelTextOf(const PanelContent& panel) {
   PanelText text;
   text.Line(kCaptionY, kCaption, kCaptionColour);
   text.Frame(kPictureUnits, kFrameColour);
-  // A long note runs on into its second row.
-  for (int row = 0; row < kPanelNoteRows; ++row) {
-    const size_t from = static_cast<size_t>(row) * kPanelTextColumns;
-    if (from < panel.note.size()) text.Line(kNoteY + row * kGlyphHeight, panel.note.substr(from), kNoteColour);
+  // A long note runs on into its second row, broken between words.
+  const std::vector<std::string> note = WrapText(panel.note, kPanelTextColumns, kPanelNoteRows);
+  for (size_t row = 0; row < note.size(); ++row) {
+    text.Line(kNoteY + static_cast<int>(row) * kGlyphHeight, note[row], kNoteColour);
   }
   const size_t rows = std::min<size_t>(panel.legend.size(), kPanelLegendRows);
   for (size_t row = 0; row < rows; ++row) {
