@@ -26,14 +26,15 @@ std::vector<std::string> WrapText(const std::string& text, size_t columns, size_
   std::vector<std::string> lines;
   if (columns == 0) return lines;
   std::string line;
-  for (std::string word : Words(text)) {
+  for (const std::string& word : Words(text)) {
     if (!line.empty() && line.size() + 1 + word.size() <= columns) {
       line += " " + word;
       continue;
     }
     if (!line.empty()) lines.push_back(line);
-    for (; word.size() > columns; word.erase(0, columns)) lines.push_back(word.substr(0, columns));
-    line = word;
+    size_t at = 0;
+    for (; word.size() - at > columns; at += columns) lines.emplace_back(word, at, columns);
+    line.assign(word, at);
   }
   if (!line.empty()) lines.push_back(line);
   if (lines.size() > rows) {

@@ -19,6 +19,7 @@
 #include "voskar/graphics/panel.h"
 #include "voskar/graphics/tone_wave.h"
 #include "voskar/graphics/window_layout.h"
+#include "voskar/window/window_keys.h"
 
 namespace voskar {
 namespace {
@@ -80,15 +81,10 @@ void WindowPresent() {
 }
 
 // Printable keys come as characters, so shift and keyboard layout are already applied; Enter,
-// Esc, Backspace and Tab come as keys, with the codes getch() gives them.
-void TakeKey(int key) {
-  switch (key) {
-    case platform::kKeyEscape: gConsole.keys.push_back(gfx::kKeyEsc); break;
-    case platform::kKeyEnter: gConsole.keys.push_back(gfx::kKeyEnter); break;
-    case platform::kKeyBackspace: gConsole.keys.push_back(gfx::kKeyBackspace); break;
-    case platform::kKeyTab: gConsole.keys.push_back(gfx::kKeyTab); break;
-    default: break;
-  }
+// Esc, Backspace, Tab and the function keys come as keys (window_keys.h).
+void TakeKey(int key, uint8_t modifiers) {
+  const int code = ConsoleKeyOf(key, modifiers);
+  if (code != 0) gConsole.keys.push_back(code);
 }
 
 void TakeEvent(const platform::WindowEvent& event) {
@@ -99,7 +95,7 @@ void TakeEvent(const platform::WindowEvent& event) {
     case platform::WindowEventType::kText:
       if (event.character >= 32 && event.character < 127) gConsole.keys.push_back(static_cast<int>(event.character));
       break;
-    case platform::WindowEventType::kKeyDown: TakeKey(event.key); break;
+    case platform::WindowEventType::kKeyDown: TakeKey(event.key, event.modifiers); break;
     default: break;
   }
 }

@@ -4,7 +4,8 @@
 # key the window must show exactly the frame a scripted run of the keys so far ends on, and
 # its C64 panel the picture `--c64-png` writes for them, the note on the last key and the key
 # legend; the window run must leave view1.sav and the golden table.dat behind and exit 0.
-# Then `--classic`: the window with the designer's screen alone, as before the panel.
+# Then `--classic`: the window with the designer's screen alone, as before the panel; and the
+# function keys: Shift+F2 saves view2.sav as @ does, F2 loads it as 2 does.
 #   designer_window.sh VOSKAR GOLDEN_TABLE WORKDIR
 set -u
 voskar=$1 golden_table=$2 work=$3
@@ -27,6 +28,9 @@ frame 'rif!i' walked_on.png
 frame 'rif!i1' loaded.png 'view1.sav loaded'
 frame 'rif!i1~' dump.png
 frame 'rif!i1~ ' after_dump.png 'table.dat written: 30 views, total $3EF4'
+frame '@' f2_saved.png 'view2.sav saved'
+frame '@i' f2_walked.png
+frame '@i2' f2_loaded.png 'view2.sav loaded'
 
 f=$work/frames
 cd "$work/window" || exit 1
@@ -55,4 +59,14 @@ cmp -s table.dat "$golden_table" ||
   --type r --expect "$f/turned.png" \
   --key Escape \
   -- "$voskar" --classic || exit 1
-echo "designer_window: passed (screenshots in $work/shots and $work/classic)"
+mkdir -p "$work/fkeys" && cd "$work/fkeys" || exit 1
+"$here/../window_check.sh" --shots "$work/fkeys/shots" --timeout 30 --panel \
+  --expect "$f/start.png" \
+  --key shift+F2 --wait-file view2.sav --expect "$f/f2_saved.png" \
+  --type i --expect "$f/f2_walked.png" \
+  --key F2 --expect "$f/f2_loaded.png" \
+  --key Escape \
+  -- "$voskar" || exit 1
+[ "$(cat view2.sav)" = "6 2 0 2 1" ] ||
+  { echo "designer_window: Shift+F2 saved \"$(cat view2.sav)\", not \"6 2 0 2 1\""; exit 1; }
+echo "designer_window: passed (screenshots in $work/shots, $work/classic and $work/fkeys/shots)"

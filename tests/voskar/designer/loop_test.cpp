@@ -127,6 +127,50 @@ TEST_F(DesignerTest, PositionKeys) {
   }
 }
 
+// The manual's table of what l and j do at each heading is what they do: each row's headings,
+// the step i takes there, and l and j as that step turned left, right, kept or reversed.
+TEST_F(DesignerTest, TheManualSaysWhatLAndJDoAtEveryHeading) {
+  const std::string manual = Slurp(DOCS_DIR "/voskar.md");
+  const size_t table = manual.find("| heading (`R`) | forward step (x, y) | `l` | `j` |");
+  ASSERT_NE(table, std::string::npos);
+  std::istringstream rows(manual.substr(table));
+  std::string row;
+  std::getline(rows, row);
+  std::getline(rows, row);  // |---|
+  int headings = 0;
+  auto stepOf = [](int key, int16_t heading) {
+    SetPosition({heading, 1, 1, 0, 0});
+    ApplyKey(key);
+    return std::pair<int, int>{FSmlX - 1, FSmlY - 1};
+  };
+  while (std::getline(rows, row) && row.rfind("| ", 0) == 0) {
+    std::vector<std::string> cells;
+    for (size_t at = 1, bar; (bar = row.find('|', at)) != std::string::npos; at = bar + 1) {
+      cells.push_back(row.substr(at + 1, bar - at - 2));
+    }
+    ASSERT_EQ(cells.size(), 4u) << row;
+    std::istringstream list(cells[0]);
+    for (std::string number; std::getline(list, number, ',');) {
+      const auto heading = static_cast<int16_t>(std::stoi(number));
+      ++headings;
+      const auto [fx, fy] = stepOf('i', heading);
+      std::string shown = "(" + std::to_string(fx) + ", " + std::to_string(fy) + ")";
+      for (size_t minus; (minus = shown.find('-')) != std::string::npos;) shown.replace(minus, 1, "\u2212");
+      EXPECT_EQ(cells[1], shown) << "heading " << heading;
+      for (const auto& [key, words] : {std::pair<int, std::string>{'l', cells[2]}, {'j', cells[3]}}) {
+        std::pair<int, int> want;
+        if (words == "left") want = {-fy, fx};
+        else if (words == "right") want = {fy, -fx};
+        else if (words == "forward, as `i`") want = {fx, fy};
+        else if (words == "back, as `k`") want = {-fx, -fy};
+        else FAIL() << "unknown step \"" << words << "\" in " << row;
+        EXPECT_EQ(stepOf(key, heading), want) << char(key) << " at heading " << heading << ": " << words;
+      }
+    }
+  }
+  EXPECT_EQ(headings, 24);
+}
+
 TEST_F(DesignerTest, SettingKeys) {
   const struct {
     char key;
