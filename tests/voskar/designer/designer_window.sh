@@ -4,8 +4,10 @@
 # key the window must show exactly the frame a scripted run of the keys so far ends on, and
 # its C64 panel the picture `--c64-png` writes for them, the note on the last key and the key
 # legend; the window run must leave view1.sav and the golden table.dat behind and exit 0.
-# Then `--classic`: the window with the designer's screen alone, as before the panel; and the
-# function keys: Shift+F2 saves view2.sav as @ does, F2 loads it as 2 does.
+# Then `--classic`: the window with the designer's screen alone, as before the panel; the
+# function keys: Shift+F2 saves view2.sav as @ does, F2 loads it as 2 does; and a dump whose
+# table.dat cannot be made (a folder of that name) says so on the panel while it waits at
+# "Press a key...", before any key.
 #   designer_window.sh VOSKAR GOLDEN_TABLE WORKDIR
 set -u
 voskar=$1 golden_table=$2 work=$3
@@ -29,6 +31,15 @@ frame 'rif!i1' loaded.png 'view1.sav loaded'
 frame 'rif!i1~' dump.png
 frame 'rif!i1~ ' after_dump.png 'table.dat written: 30 views, total $3EF4'
 frame '@' f2_saved.png 'view2.sav saved'
+mkdir -p "$work/frames/blocked/table.dat"
+# blocked KEYS NAME: as frame does, in a folder where table.dat is a folder.
+blocked() {
+  (cd "$work/frames/blocked" && "$voskar" --keys "$1" --png "$work/frames/$2" --c64-png "$work/frames/${2%.png}.c64.png") ||
+    { echo "designer_window: scripted run of \"$1\" failed"; exit 1; }
+  printf '%s' 'table.dat NOT written: table.dat: Is a directory' > "$work/frames/${2%.png}.note"
+}
+blocked '~' blocked.png
+blocked '~\e' blocked_after.png
 frame '@i' f2_walked.png
 frame '@i2' f2_loaded.png 'view2.sav loaded'
 
@@ -69,4 +80,11 @@ mkdir -p "$work/fkeys" && cd "$work/fkeys" || exit 1
   -- "$voskar" || exit 1
 [ "$(cat view2.sav)" = "6 2 0 2 1" ] ||
   { echo "designer_window: Shift+F2 saved \"$(cat view2.sav)\", not \"6 2 0 2 1\""; exit 1; }
-echo "designer_window: passed (screenshots in $work/shots, $work/classic and $work/fkeys/shots)"
+mkdir -p "$work/blocked/table.dat" && cd "$work/blocked" || exit 1
+"$here/../window_check.sh" --shots "$work/blocked/shots" --timeout 30 --panel \
+  --expect "$f/start.png" \
+  --type '~' --expect "$f/blocked.png" \
+  --key Escape --expect "$f/blocked_after.png" \
+  --key Escape \
+  -- "$voskar" || exit 1
+echo "designer_window: passed (screenshots in $work/shots, $work/classic, $work/fkeys/shots and $work/blocked/shots)"
