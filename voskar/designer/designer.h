@@ -15,10 +15,14 @@ extern char ViewSaveFilename[10];
 /// Prints the settings as the five status lines, from column 1, row 1.
 void PrintStatusLines();
 
-/// Applies one key by the command table; false for Esc, which leaves the loop, and for a key
+/// Applies one key by the command table (in map mode by the map's keys, map_mode.h), or a
+/// mouse event (graphics::kKeyMouse); false for Esc, which leaves the loop, and for a key
 /// whose action the user cut short by asking to end the program (Esc during the dump's tones).
 /// A key not in the table does nothing.
 bool ApplyKey(int key);
+
+/// b: solid walls on or off, with a note.
+void ToggleSolidWalls();
 
 /// Saves FRot, FSmlX, FSmlY, mapx and mapy to view<digit>.sav. The old file is replaced only by
 /// a complete new one; false, with the reason in `error`, when it could not be written.

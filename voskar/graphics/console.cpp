@@ -12,6 +12,7 @@ bool NoTone(int, int) { return true; }
 constexpr ConsoleBackend kNoConsole = {NoKeyWaiting, NoKey, Nothing, NoTone, Nothing};
 
 ConsoleBackend gBackend = kNoConsole;
+MouseInput gLastMouse;
 
 }  // namespace
 
@@ -28,5 +29,9 @@ void DiscardKeys() { gBackend.discardKeys(); }
 bool Tone(int hz, int ms) { return gBackend.tone(hz, ms); }
 
 void Present() { gBackend.present(); }
+
+void SetLastMouse(const MouseInput& mouse) { gLastMouse = mouse; }
+
+const MouseInput& LastMouse() { return gLastMouse; }
 
 }  // namespace voskar::graphics

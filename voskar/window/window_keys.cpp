@@ -14,11 +14,20 @@ constexpr char kSaveKeys[] = "!@#$%";  // the shifted digits 1 to 5 of a US keyb
 }  // namespace
 
 int ConsoleKeyOf(int key, uint8_t modifiers) {
+  // Ctrl with a letter types no character: its control code; Ctrl-Shift-Z is Ctrl-Y, redo.
+  if ((modifiers & platform::kModCtrl) && key >= 'a' && key <= 'z') {
+    const bool redo = key == 'z' && (modifiers & platform::kModShift);
+    return graphics::CtrlKey(redo ? 'y' : static_cast<char>(key));
+  }
   switch (key) {
     case platform::kKeyEscape: return graphics::kKeyEsc;
     case platform::kKeyEnter: return graphics::kKeyEnter;
     case platform::kKeyBackspace: return graphics::kKeyBackspace;
     case platform::kKeyTab: return graphics::kKeyTab;
+    case platform::kKeyUp: return graphics::kKeyUp;
+    case platform::kKeyDown: return graphics::kKeyDown;
+    case platform::kKeyLeft: return graphics::kKeyLeft;
+    case platform::kKeyRight: return graphics::kKeyRight;
     default: break;
   }
   const int function = key - platform::kKeyF1;

@@ -1,5 +1,5 @@
-// The window's keys as the console's codes: the DOS control keys, and F1-F5 with and without
-// Shift as the settings files' load and save keys.
+// The window's keys as the console's codes: the DOS control keys, the arrows, Ctrl with a
+// letter, and F1-F5 with and without Shift as the settings files' load and save keys.
 #include "voskar/window/window_keys.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,12 @@ TEST(WindowKeysTest, ControlAndFunctionKeys) {
       {platform::kKeyF12, platform::kModShift, 0},
       {'a', 0, 0},  // printable keys come as characters
       {'1', platform::kModShift, 0},
-      {platform::kKeyUp, 0, 0},
+      {platform::kKeyUp, 0, 0x148},
+      {platform::kKeyRight, platform::kModShift, 0x14D},
+      {'z', platform::kModCtrl, 26},
+      {'z', platform::kModCtrl | platform::kModShift, 25},  // Ctrl-Shift-Z is Ctrl-Y, redo
+      {'y', platform::kModCtrl, 25},
+      {'1', platform::kModCtrl, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ConsoleKeyOf(c.key, c.modifiers), c.code) << "key " << c.key << " modifiers " << int{c.modifiers};
