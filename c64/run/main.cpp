@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "c64/chips/io.h"
+#include "c64/machine/program_file.h"
 #include "c64/machine/text.h"
 #include "c64/run/png_file.h"
 #include "c64/run/wav_file.h"
@@ -166,7 +167,7 @@ bool WriteRunSound(const Options& o, Machine& machine) {
 // Loads the program, the keys and the start address into a fresh machine.
 bool Prepare(const Options& o, Machine& machine) {
   PrepareC64(machine);
-  const LoadResult load = LoadPrgFile(machine.cpu.memory, o.file);
+  const LoadResult load = LoadProgramFile(machine.cpu.memory, o.file);
   if (!load.ok) return Fail(o.file + ": " + load.error);
   const KeyScript script = ParseKeyScript(o.keys);
   if (!script.ok) return Fail(script.error);
