@@ -1,5 +1,5 @@
 // The bus: data accesses of the I/O pages go to the chips, writes to the system's pages pass
-// the guard, everything else is flat RAM.
+// the guard, writes to watched pages the watch, everything else is flat RAM.
 #include "c64/machine/bus.h"
 
 namespace c64 {
@@ -17,10 +17,17 @@ uint8_t BusRead(void* context, Cpu& cpu, uint16_t address) {
   return ReadIo(machine.io, cpu.memory, address, cpu.cycles);
 }
 
+// Tells the watch's receiver of a write to a watched address, before it happens.
+void ReportWatch(const Machine& machine, uint16_t address, uint8_t value) {
+  const WatchHit hit{machine.instructionPc, address, value, machine.cpu.memory[address], machine.cpu.cycles};
+  machine.watch.report(machine.watch.context, hit);
+}
+
 // The SID's registers are written to RAM as well, so that the ones the chip only takes read
 // back what was stored, as they always have here.
 void BusWrite(void* context, Cpu& cpu, uint16_t address, uint8_t value) {
   auto& machine = *static_cast<Machine*>(context);
+  if (machine.watch.report && Watched(machine.watch, address)) ReportWatch(machine, address, value);
   if (address >= 0xD000 && IoVisible(cpu.memory)) {
     if (IsSidAddress(address)) {
       WriteSid(machine.sid, static_cast<uint8_t>(address), value, cpu.cycles);
@@ -42,6 +49,9 @@ AttachedBus::AttachedBus(Machine& machine) : cpu_(machine.cpu) {
   for (uint8_t page : kIoPages) bus_.pages[page] = Bus::kReads | Bus::kWrites | Bus::kModifyTwice;
   if (machine.guard != GuardMode::kOff) {
     for (uint8_t page : kGuardedPages) bus_.pages[page] = Bus::kWrites;
+  }
+  for (const WatchRange& range : machine.watch.ranges) {
+    for (unsigned page = range.first >> 8; page <= range.last >> 8u; ++page) bus_.pages[page] |= Bus::kWrites;
   }
   bus_.context = &machine;
   bus_.read = BusRead;

@@ -8,6 +8,8 @@
 
 #include "c64/chips/io.h"
 #include "c64/cpu/cpu.h"
+#include "c64/debug/trace.h"
+#include "c64/debug/watch.h"
 #include "c64/guard/guard.h"
 #include "c64/sid/sid.h"
 
@@ -43,7 +45,7 @@ constexpr uint16_t kKeyBuffer = 0x0277;      ///< ten bytes
 constexpr uint16_t kKeyBufferSize = 0x0289;  ///< the most keys the buffer takes, 10 at start
 
 /// A C64 reduced to what tests need: the CPU with flat RAM, scripted keys, the CHROUT log,
-/// the raster and the jiffy timer, the SID, and the guard's record.
+/// the raster and the jiffy timer, the SID, the guard's record, the trace and the watch points.
 struct Machine {
   Cpu cpu;
   std::vector<uint8_t> keys;    ///< PETSCII codes that GETIN returns, in order
@@ -56,7 +58,9 @@ struct Machine {
   bool keyHeld = false;         ///< the last scan pressed a key; the next one releases it
   GuardMode guard = GuardMode::kOff;
   std::vector<GuardHit> guardHits;  ///< the guard's findings, in the order first seen
-  uint16_t instructionPc = 0;   ///< the instruction running, for the guard
+  uint16_t instructionPc = 0;   ///< the instruction running, for the guard and the watch
+  TraceRing trace;              ///< the last steps, kept on every run
+  WatchPoints watch;            ///< writes to report as they happen
 };
 
 /// The outcome of loading a program file.
@@ -78,7 +82,8 @@ struct SysResult {
 /// Fails when the image has no load address or would run past $FFFF.
 LoadResult LoadPrg(Memory& memory, const std::vector<uint8_t>& image);
 
-/// Reads the file at `path` and loads it as LoadPrg does.
+/// Reads the file at `path` and loads it as LoadPrg does; a file too long for any load
+/// address is refused with its whole length in the message.
 LoadResult LoadPrgFile(Memory& memory, const std::string& path);
 
 /// Walks the BASIC lines from `basicStart` and returns the decimal address of the first line

@@ -16,7 +16,8 @@ maze=$here/../../examples/maze
 mkdir -p "$work/tone"
 
 "$maze/build.sh" "$bin" "$work/corridors" "$maze/maps/corridors.map" > "$work/corridors.log"
-# The step back is refused 2.34 million cycles in; 0.67 s more lets the thud die away.
+# The step back is refused 2.40 million cycles in (the system interrupt running); 0.6 s more
+# lets the thud die away.
 status=0
 "$bin/c64run" "$work/corridors/MAZE.PRG" --keys "KK" --max-cycles 3000000 --wav "$work/thud.wav" 2> "$work/thud.log" ||
   status=$?
