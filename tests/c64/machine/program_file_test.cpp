@@ -34,14 +34,14 @@ TestDisk GameDisk(const std::vector<uint8_t>& game) {
   return d;
 }
 
-TEST(ProgramFile, DiskImagesAreNamedByTheirEnding) {
+TEST(LoadProgramFile, DiskImagesAreNamedByTheirEnding) {
   for (const char* yes : {"MAZE.D64", "maze.d64", "dir/Game.D64", ".d64"}) EXPECT_TRUE(IsDiskImagePath(yes)) << yes;
   for (const char* no : {"MAZE.PRG", "d64", "MAZE.D64.PRG", "MAZE.D6", "MAZED64", ""}) {
     EXPECT_FALSE(IsDiskImagePath(no)) << no;
   }
 }
 
-TEST(ProgramFile, ADiskLoadsItsFirstProgramAsThePrgWould) {
+TEST(LoadProgramFile, ADiskLoadsItsFirstProgramAsThePrgWould) {
   const std::vector<uint8_t> game = disk_test::ProgramBytes(0x1000, 600);
   const std::string d64 = WriteTemp("program_file_test.D64", GameDisk(game).bytes);
   const std::string prg = WriteTemp("program_file_test.prg", game);
@@ -58,7 +58,7 @@ TEST(ProgramFile, ADiskLoadsItsFirstProgramAsThePrgWould) {
   std::remove(prg.c_str());
 }
 
-TEST(ProgramFile, ABadDiskIsRefusedWithTheReason) {
+TEST(LoadProgramFile, ABadDiskIsRefusedWithTheReason) {
   TestDisk past = GameDisk(disk_test::ProgramBytes(0xFFF0, 100));
   TestDisk loop = GameDisk(disk_test::ProgramBytes(0x0801, 600));
   loop.Link({17, 20}, {17, 0});
