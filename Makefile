@@ -71,6 +71,7 @@ demo: deps build
 docs-frames: build
 	@tools/docs-frames.sh $(BUILD)
 	@tools/docs-c64run.sh $(BUILD)/bin
+	@examples/raster/pictures.sh $(BUILD)/bin $(BUILD)/raster-pictures
 
 bench: deps build
 	@bench/run $(BUILD)

@@ -9,12 +9,13 @@
 #include "c64/machine/program_file.h"
 #include "c64/machine/text.h"
 #include "c64/run/debugging.h"
+#include "c64/run/frame_outputs.h"
 #include "c64/run/options.h"
-#include "c64/run/png_file.h"
 #include "c64/run/stop_report.h"
+#include "c64/run/video_file.h"
 #include "c64/run/wav_file.h"
-#include "c64/screen/picture.h"
 #include "c64/system/run.h"
+#include "c64/system/run_frames.h"
 
 namespace {
 
@@ -100,12 +101,27 @@ void PrintResults(const Options& o, const Machine& machine) {
   std::fflush(stdout);  // before the reports on standard error, in a pipe as on a terminal
 }
 
-// The picture of the screen as the run left it; false after printing why it was not written.
-bool WritePicture(const Options& o, const Machine& machine) {
-  if (o.png.empty()) return true;
-  std::string error;
-  if (WritePicturePng(o.png, DrawScreen(machine.cpu.memory), error)) return true;
-  return Fail(error);
+// The run, with the displayed frames made when they are asked for: all of them for a video
+// or text, or only the last for a picture.
+C64Stop RunMakingFrames(const Options& o, Machine& machine, const C64Limits& limits, FrameOutputs& outputs) {
+  if (!WantsFrames(o.frames)) return RunC64(machine, limits);
+  StartDisplay(machine.io.display, machine.cpu.memory, machine.cpu.cycles);
+  if (!WantsStretch(o.frames)) return RunC64(machine, limits);
+  return RunC64Frames(machine, limits, [&outputs](const DisplayedFrame& frame) { TakeFrame(outputs, frame); });
+}
+
+// The picture, video and text of the displayed frames; false after printing why one of them
+// was not written.
+bool WriteFrames(const Options& o, FrameOutputs& outputs, const Machine& machine) {
+  if (!WantsFrames(o.frames)) return true;
+  std::string errors;
+  if (WriteFrameOutputs(outputs, machine, errors)) return true;
+  for (size_t at = 0; at < errors.size();) {
+    const size_t end = errors.find('\n', at);
+    Fail(errors.substr(at, end - at));
+    at = end + 1;
+  }
+  return false;
 }
 
 void PrintGuardHits(const Machine& machine, const Labels& labels) {
@@ -146,6 +162,10 @@ int main(int argc, char** argv) {
     std::fputs(Usage().c_str(), stdout);
     return kExitEnded;
   }
+  if (!options.frames.video.empty() && VideoLeftOut()) {
+    Fail(std::string("--video: ") + VideoLeftOut());
+    return kExitUsage;
+  }
   auto machine = std::make_unique<Machine>();
   auto debugging = std::make_unique<Debugging>();
   if (!Prepare(options, *machine, *debugging)) return kExitUsage;
@@ -155,9 +175,11 @@ int main(int argc, char** argv) {
   limits.cpu.stopAt = debugging->until;
   limits.stopWhenKeysExhausted = options.untilGetinExhausted;
   if (debugging->anyBreak) limits.breakPoints = &debugging->breakPoints;
-  const C64Stop stop = RunC64(*machine, limits);
+  auto outputs = std::make_unique<FrameOutputs>();
+  outputs->options = options.frames;
+  const C64Stop stop = RunMakingFrames(options, *machine, limits, *outputs);
   PrintResults(options, *machine);
-  const bool pictured = WritePicture(options, *machine);
+  const bool pictured = WriteFrames(options, *outputs, *machine);
   const bool sounded = WriteRunSound(options, *machine);
   PrintGuardHits(*machine, labels);
   PrintStopReport(options, *machine, stop, labels);

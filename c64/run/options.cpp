@@ -73,9 +73,10 @@ bool SetMaxCycles(Options& o, const char* option, const char* value) {
 bool SetStart(Options& o, const char* option, const char* value) { return ParseAddress(option, value, o.start); }
 bool SetUntil(Options& o, const char* option, const char* value) { return ParseAddress(option, value, o.until); }
 
-bool SetPng(Options& o, const char*, const char* value) {
-  o.png = value;
-  return true;
+// --png, --video, --frames-text, --from-cycle and --frames (frame_options.h).
+bool SetFrameOption(Options& o, const char* option, const char* value) {
+  std::string error;
+  return ParseFrameOption(option, value, o.frames, error) || Fail(error);
 }
 
 bool SetWav(Options& o, const char*, const char* value) {
@@ -143,7 +144,11 @@ constexpr OptionEntry kOptions[] = {
   {nullptr, nullptr, "Output:", nullptr},
   {"--screen", nullptr, "print the visible screen and colour RAM at the end", SetScreen},
   {"--cycles", nullptr, "print the cycle count at the end", SetCycles},
-  {"--png", "FILE", "write a picture of the screen at the end", SetPng},
+  {"--png", "FILE", "write the last complete frame the C64 displayed", SetFrameOption},
+  {"--video", "FILE.gif", "write the displayed frames as an animated GIF, 50 a second", SetFrameOption},
+  {"--frames-text", "FILE", "write the displayed frames' rows and colours as text", SetFrameOption},
+  {"--from-cycle", "N", "--video and --frames-text from the frame drawn at cycle N", SetFrameOption},
+  {"--frames", "N", "--video and --frames-text: at most N frames", SetFrameOption},
   {"--wav", "FILE", "write the run's sound (the SID: 16-bit mono, 44100 Hz)", SetWav},
   {nullptr, nullptr, "Checking:", nullptr},
   {"--guard", nullptr, "report writes into the KERNAL's and BASIC's RAM", SetGuard},
@@ -187,7 +192,8 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
   if (o.file.empty()) return Fail("no program file given");
   if (o.guard && o.guardKernal) return Fail("--guard and --guard-kernal exclude each other");
   if (o.irqGiven && !o.irq) return Fail("--irq and --no-irq exclude each other");
-  return true;
+  std::string error;
+  return CheckFrameOptions(o.frames, error) || Fail(error);
 }
 
 std::string Usage() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "c64/run/frame_options.h"
+
 namespace c64 {
 
 /// An address as the command line gives it: a number, or a label's name to look up in the
@@ -35,7 +37,7 @@ struct Options {
   bool irqGiven = false;
   bool guard = false;
   bool guardKernal = false;
-  std::string png;
+  FrameOptions frames;                  ///< --png, --video, --frames-text and their stretch
   std::string wav;                      ///< the run's sound (--wav FILE)
   std::string labels;                   ///< the label file (keldra-labels' NAME.LBL)
   std::vector<AddressArgument> breaks;  ///< --break, in the order given

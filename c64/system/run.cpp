@@ -135,9 +135,24 @@ bool InterruptDue(Machine& machine, const C64Limits& limits) {
   return !StopDue(cpu, limits);
 }
 
-}  // namespace
+// The longest a documented instruction takes (RMW abs,X; BRK), page crossings included.
+constexpr uint64_t kLongestInstruction = 7;
 
-C64Stop RunC64(Machine& machine, const C64Limits& limits) {
+// Before an instruction: what the beam does before the instruction ends, so that a row fetched
+// meanwhile shows memory without the instruction's write. Stores and read-modify-writes take
+// their base cycles exactly, so the end is exact for every instruction that writes.
+void AdvanceDisplayBefore(Machine& machine) {
+  const Cpu& cpu = machine.cpu;
+  if (machine.io.display.nextEvent >= cpu.cycles + kLongestInstruction) return;
+  AdvanceDisplay(machine.io.display, cpu.memory, cpu.cycles + DescribeOpcode(cpu.memory[cpu.pc]).baseCycles);
+}
+
+C64Stop Stopped(Machine& machine, const C64Stop& stop) {
+  AdvanceDisplay(machine.io.display, machine.cpu.memory, machine.cpu.cycles + 1);
+  return stop;
+}
+
+C64Stop RunInstructions(Machine& machine, const C64Limits& limits) {
   AttachedBus bus(machine);
   TraceWriter trace(machine.trace);
   for (;;) {
@@ -155,11 +170,16 @@ C64Stop RunC64(Machine& machine, const C64Limits& limits) {
     if (auto stop = CheckLimits(machine.cpu, limits.cpu)) return {C64StopReason::kCpu, *stop};
     trace.Record(machine.cpu, TraceKind::kInstruction);
     const uint16_t pc = machine.instructionPc = machine.cpu.pc;
+    AdvanceDisplayBefore(machine);
     if (Step(machine.cpu) == StepResult::kSelfLoop && !InterruptCanCome(machine)) {
       return {C64StopReason::kCpu, {StopReason::kSelfLoop, pc}};
     }
   }
 }
+
+}  // namespace
+
+C64Stop RunC64(Machine& machine, const C64Limits& limits) { return Stopped(machine, RunInstructions(machine, limits)); }
 
 std::string DescribeC64Stop(const Machine& machine, const C64Stop& stop, const Labels& labels) {
   const std::string at = " at " + NamedAddress(labels, stop.cpu.pc);

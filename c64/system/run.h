@@ -45,7 +45,9 @@ struct C64Limits {
 /// request is taken before the next instruction while I is clear; a jump to itself ends the
 /// run only when no interrupt could come. At a break point or the stop address the run ends
 /// before anything else happens there: no interrupt is taken, no trap runs. Every step
-/// (instruction, trap, interrupt) goes into the machine's trace.
+/// (instruction, trap, interrupt) goes into the machine's trace. While the display is on
+/// (StartDisplay on `machine.io.display`), the frames the VIC shows are made as the beam goes:
+/// at the end of the run everything the beam did up to its last cycle is in them.
 C64Stop RunC64(Machine& machine, const C64Limits& limits);
 
 /// A one-line English description of a stop, e.g. "undefined opcode $02 at $0812", with
