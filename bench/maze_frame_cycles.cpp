@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "tools/mos6502/c64.h"
+#include "c64/system/run.h"
 
 namespace {
 
-using namespace mos6502;
+using namespace c64;
 
 constexpr uint16_t kState = 0x02;  // mapx, mapy, fsmlx, fsmly, frot in MAZE.ASM's zero page
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "tools/mos6502/cpu.h"
+#include "c64/cpu/cpu.h"
 
 namespace {
 
@@ -12,12 +12,12 @@ constexpr uint8_t kFillLoop[] = {0xA2, 0x00, 0x8A, 0x9D, 0x00, 0x04, 0x9D, 0x00,
                                  0xD8, 0xE8, 0xD0, 0xF6, 0x4C, 0x00, 0x02};
 
 void BM_FillLoop(benchmark::State& state) {
-  auto cpu = std::make_unique<mos6502::Cpu>();
+  auto cpu = std::make_unique<c64::Cpu>();
   std::copy(std::begin(kFillLoop), std::end(kFillLoop), cpu->memory.begin() + 0x0200);
   cpu->pc = 0x0200;
   const uint64_t chunk = 1'000'000;
   for (auto _ : state) {
-    mos6502::Run(*cpu, mos6502::RunLimits{cpu->cycles + chunk, std::nullopt, false});
+    c64::Run(*cpu, c64::RunLimits{cpu->cycles + chunk, std::nullopt, false});
   }
   state.counters["cycles/s"] = benchmark::Counter(double(chunk) * double(state.iterations()),
                                                   benchmark::Counter::kIsRate);

@@ -21,16 +21,16 @@
 #include "voskar/designer/display.h"
 #include "voskar/dump/table_dump.h"
 #include "voskar/map_options.h"
-#include "voskar/platform/console.h"
-#include "voskar/platform/framebuffer.h"
-#include "voskar/platform/png_io.h"
-#include "voskar/platform/scripted_keys.h"
-#include "voskar/platform/sdl_window.h"
-#include "voskar/platform/window_layout.h"
+#include "voskar/graphics/console.h"
+#include "voskar/graphics/framebuffer.h"
+#include "voskar/graphics/png_io.h"
+#include "voskar/graphics/scripted_keys.h"
+#include "voskar/window/sdl_window.h"
+#include "voskar/graphics/window_layout.h"
 
 namespace {
 
-namespace gfx = voskar::platform;
+namespace gfx = voskar::graphics;
 
 constexpr const char* kUsage =
     "usage: voskar [--map FILE] [--classic | --keys KEYS [--png FILE] [--c64-png FILE] | --dump]\n"

@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "voskar/platform/png_io.h"
+#include "voskar/graphics/png_io.h"
 
 namespace fs = std::filesystem;
 
@@ -97,16 +97,16 @@ TEST(ManualFrames, AreCurrent) {
     ASSERT_EQ(Render(frame, dir / frame.name), 0);
     std::string error;
     if (IsC64Picture(frame.name)) {
-      voskar::platform::RgbImage want, got;
-      ASSERT_TRUE(voskar::platform::ReadRgbPng((kFrames / frame.name).string(), want, error)) << error;
-      ASSERT_TRUE(voskar::platform::ReadRgbPng((dir / frame.name).string(), got, error)) << error;
+      voskar::graphics::RgbImage want, got;
+      ASSERT_TRUE(voskar::graphics::ReadRgbPng((kFrames / frame.name).string(), want, error)) << error;
+      ASSERT_TRUE(voskar::graphics::ReadRgbPng((dir / frame.name).string(), got, error)) << error;
       EXPECT_TRUE(want.width == got.width && want.height == got.height && want.pixels == got.pixels)
           << "the C64 picture differs; `make docs-frames` renders them again";
       continue;
     }
     std::vector<uint8_t> want, got;
-    ASSERT_TRUE(voskar::platform::ReadScreenPng((kFrames / frame.name).string(), want, error)) << error;
-    ASSERT_TRUE(voskar::platform::ReadScreenPng((dir / frame.name).string(), got, error)) << error;
+    ASSERT_TRUE(voskar::graphics::ReadScreenPng((kFrames / frame.name).string(), want, error)) << error;
+    ASSERT_TRUE(voskar::graphics::ReadScreenPng((dir / frame.name).string(), got, error)) << error;
     EXPECT_TRUE(want == got) << FirstDifference(want, got) << "; `make docs-frames` renders them again";
   }
 }

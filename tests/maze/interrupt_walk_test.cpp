@@ -2,7 +2,7 @@
 // running and the guard watching the KERNAL's RAM. Each key's screen must be the one the
 // game shows without the interrupt, and the guard must find nothing.
 //
-// Built from tests/tools/mos6502/CMakeLists.txt, beside the runner it tests, so that this
+// Built from tests/c64/CMakeLists.txt, beside the machine it tests, so that this
 // folder's own build stays as it is.
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "tools/mos6502/c64.h"
+#include "c64/system/run.h"
 
 namespace {
 
-using namespace mos6502;
+using namespace c64;
 
 constexpr uint64_t kFrameBudget = 10'000'000;  // a frame that takes longer is stuck
 

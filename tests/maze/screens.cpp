@@ -3,19 +3,19 @@
 
 #include <algorithm>
 
-#include "c64/colours.h"
+#include "c64/screen/colours.h"
 
 #include "voskar/designer/preview.h"
 #include "voskar/maze/face_buffer.h"
 #include "voskar/maze/settings.h"
-#include "voskar/platform/draw.h"
+#include "voskar/graphics/draw.h"
 #include "voskar/screen/c64_screen.h"
 
 namespace maze_test {
 
 namespace {
 
-namespace gfx = voskar::platform;
+namespace gfx = voskar::graphics;
 
 constexpr uint16_t kScreen = 0x0400;
 constexpr uint16_t kColourRam = 0xD800;
@@ -25,7 +25,7 @@ constexpr uint64_t kFrameBudget = 10'000'000;  // start-up, or a frame, that tak
 
 char Digit(int colour) { return "0123456789ABCDEF"[colour & 15]; }
 
-char C64Cell(const mos6502::Memory& m, int offset) {
+char C64Cell(const c64::Memory& m, int offset) {
   const uint8_t code = m[kScreen + offset];
   if (code == kBlank) return '.';
   return code == kSolid ? Digit(m[kColourRam + offset]) : '?';
@@ -58,19 +58,19 @@ void Stand(const StandingState& s) {
 }  // namespace
 
 Game::Game(const std::string& prgPath)
-    : ready_(std::make_unique<mos6502::Machine>()), machine_(std::make_unique<mos6502::Machine>()) {
-  mos6502::PrepareC64(*ready_);
-  const mos6502::LoadResult load = mos6502::LoadPrgFile(ready_->cpu.memory, prgPath);
+    : ready_(std::make_unique<c64::Machine>()), machine_(std::make_unique<c64::Machine>()) {
+  c64::PrepareC64(*ready_);
+  const c64::LoadResult load = c64::LoadPrgFile(ready_->cpu.memory, prgPath);
   if (!load.ok) {
     error_ = load.error;
     return;
   }
-  const mos6502::SysResult sys = mos6502::FindSysAddress(ready_->cpu.memory);
+  const c64::SysResult sys = c64::FindSysAddress(ready_->cpu.memory);
   if (!sys.ok) {
     error_ = sys.error;
     return;
   }
-  mos6502::StartAt(*ready_, sys.address);
+  c64::StartAt(*ready_, sys.address);
   std::swap(ready_, machine_);
   RunUntilNextKey();
   *ready_ = *machine_;
@@ -99,14 +99,14 @@ void Game::Type(const std::string& keys) {
 }
 
 void Game::RunUntilNextKey() {
-  mos6502::C64Limits limits;
+  c64::C64Limits limits;
   limits.stopWhenKeysExhausted = true;
   const uint64_t start = machine_->cpu.cycles;
   limits.cpu.maxCycles = start + kFrameBudget;
-  const mos6502::C64Stop stop = mos6502::RunC64(*machine_, limits);
+  const c64::C64Stop stop = c64::RunC64(*machine_, limits);
   frameCycles_ = machine_->cpu.cycles - start;
-  if (stop.reason != mos6502::C64StopReason::kKeysExhausted) {
-    error_ = "the game did not wait for a key: " + mos6502::DescribeC64Stop(*machine_, stop);
+  if (stop.reason != c64::C64StopReason::kKeysExhausted) {
+    error_ = "the game did not wait for a key: " + c64::DescribeC64Stop(*machine_, stop);
   }
 }
 

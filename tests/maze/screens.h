@@ -2,7 +2,7 @@
 //
 // A screen is 25 lines of 40 characters and a line feed each: "." for an empty cell, the hex
 // digit of its C64 colour for a painted one, "?" on the C64 for a screen code that is neither.
-// VOSKAR's preview is shown in C64 colours too, through the kit's one table (c64/colours.h).
+// VOSKAR's preview is shown in C64 colours too, through the kit's one table (c64/screen/colours.h).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/maze/symmetry.h"
-#include "tools/mos6502/c64.h"
+#include "c64/system/run.h"
 
 namespace maze_test {
 
@@ -51,7 +51,7 @@ class Game {
  private:
   void RunUntilNextKey();
 
-  std::unique_ptr<mos6502::Machine> ready_, machine_;
+  std::unique_ptr<c64::Machine> ready_, machine_;
   uint64_t frameCycles_ = 0;
   std::string error_;
 };

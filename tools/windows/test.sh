@@ -40,7 +40,7 @@ wineserver -w
 
 if [ -x "$wrappers/c64run" ]; then
   section "c64run golden runs"
-  tests/tools/mos6502/c64run/check.sh "$wrappers/c64run" "$root/tests/tools/mos6502/c64run"
+  tests/c64/run/check.sh "$wrappers/c64run" "$root/tests/c64/run/golden"
   verdict "c64run golden runs" $?
 fi
 

@@ -1,13 +1,13 @@
 // The C64 panel's cells, note and legend, and the key list.
 #include "voskar/designer/c64_panel.h"
 
-#include "c64/colours.h"
+#include "c64/screen/colours.h"
 #include "voskar/screen/c64_screen.h"
 
 namespace voskar {
 
-platform::C64Cells C64CellsNow() {
-  platform::C64Cells cells{};
+graphics::C64Cells C64CellsNow() {
+  graphics::C64Cells cells{};
   for (int16_t y = 0; y < kC64Rows; ++y) {
     for (int16_t x = 0; x < kC64Columns; ++x) {
       cells[static_cast<size_t>(y) * kC64Columns + x] = c64::VoskarToC64(C64PaintedColour(x, y));
@@ -17,12 +17,12 @@ platform::C64Cells C64CellsNow() {
 }
 
 void ShowC64Panel() {
-  platform::SetC64CellSource([](platform::C64Cells& cells) { cells = C64CellsNow(); });
-  platform::SetPanelLegend(KeyLegend());
-  platform::SetPanelNote("");
+  graphics::SetC64CellSource([](graphics::C64Cells& cells) { cells = C64CellsNow(); });
+  graphics::SetPanelLegend(KeyLegend());
+  graphics::SetPanelNote("");
 }
 
-void Note(const std::string& text) { platform::SetPanelNote(text); }
+void Note(const std::string& text) { graphics::SetPanelNote(text); }
 
 const std::vector<std::string>& KeyLegend() {
   static const std::vector<std::string> kLegend = {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "voskar/platform/panel.h"
+#include "voskar/graphics/panel.h"
 
 namespace voskar {
 
 /// The emulated screen's cells as painted, in C64 colours through the kit's colour table.
-platform::C64Cells C64CellsNow();
+graphics::C64Cells C64CellsNow();
 
 /// Points the panel at the emulated screen and gives it the key legend.
 void ShowC64Panel();
@@ -18,8 +18,8 @@ void ShowC64Panel();
 /// Sets the panel's note (empty: none).
 void Note(const std::string& text);
 
-/// The compact key legend: at most platform::kPanelLegendRows lines of at most
-/// platform::kPanelTextColumns characters.
+/// The compact key legend: at most graphics::kPanelLegendRows lines of at most
+/// graphics::kPanelTextColumns characters.
 const std::vector<std::string>& KeyLegend();
 
 /// Every key with what it does, as `voskar --help` prints it.

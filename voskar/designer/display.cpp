@@ -7,16 +7,16 @@
 #include "voskar/designer/c64_panel.h"
 #include "voskar/maze/console_hooks.h"
 #include "voskar/maze/settings.h"
-#include "voskar/platform/console.h"
-#include "voskar/platform/draw.h"
-#include "voskar/platform/framebuffer.h"
-#include "voskar/platform/text.h"
+#include "voskar/graphics/console.h"
+#include "voskar/graphics/draw.h"
+#include "voskar/graphics/framebuffer.h"
+#include "voskar/graphics/text.h"
 
 namespace voskar {
 
 namespace {
 
-namespace gfx = voskar::platform;
+namespace gfx = voskar::graphics;
 
 bool OpenHeadless(std::string&) {
   gfx::UseNoConsole();
@@ -80,6 +80,6 @@ const uint8_t* FinalFrame() {
   return gFinalFrame.empty() ? gfx::ScreenPixels() : gFinalFrame.data();
 }
 
-platform::C64Cells FinalC64Cells() { return gFinalFrame.empty() ? C64CellsNow() : gFinalCells; }
+graphics::C64Cells FinalC64Cells() { return gFinalFrame.empty() ? C64CellsNow() : gFinalCells; }
 
 }  // namespace voskar

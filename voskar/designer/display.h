@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "voskar/platform/panel.h"
+#include "voskar/graphics/panel.h"
 
 namespace voskar {
 
@@ -26,7 +26,7 @@ bool GraphicsMode();
 void TextMode();
 
 /// Shows the screen and waits for one key, read without echo, as the console gives it
-/// (platform::kNoMoreKeys once a key script has run out). The first time no key is left,
+/// (graphics::kNoMoreKeys once a key script has run out). The first time no key is left,
 /// the screen as it was shown is kept as the run's final frame.
 int WaitForKey();
 
@@ -35,6 +35,6 @@ int WaitForKey();
 const uint8_t* FinalFrame();
 
 /// The C64 panel's cells at the moment FinalFrame was kept (else as they stand now).
-platform::C64Cells FinalC64Cells();
+graphics::C64Cells FinalC64Cells();
 
 }  // namespace voskar

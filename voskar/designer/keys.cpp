@@ -10,8 +10,8 @@
 #include "voskar/dump/table_dump.h"
 #include "voskar/maze/settings.h"
 #include "voskar/maze/walking.h"
-#include "voskar/platform/console.h"
-#include "voskar/platform/draw.h"
+#include "voskar/graphics/console.h"
+#include "voskar/graphics/draw.h"
 
 namespace voskar {
 
@@ -72,7 +72,7 @@ struct KeyCommand {
 };
 
 constexpr std::array<KeyCommand, 44> kKeyCommands = {{
-    {platform::kKeyEnter, [] { platform::ClearViewport(); }},
+    {graphics::kKeyEnter, [] { graphics::ClearViewport(); }},
     {' ', [] { Toggle(ClearEachTime); }},
     {'c', [] { Toggle(clipping); }},
     {'n', [] { Toggle(rounding); }},
@@ -123,7 +123,7 @@ constexpr std::array<KeyCommand, 44> kKeyCommands = {{
 }  // namespace
 
 bool ApplyKey(int key) {
-  if (key == platform::kKeyEsc) return false;
+  if (key == graphics::kKeyEsc) return false;
   // The note tells what the last key did; keys without one leave it empty.
   Note("");
   for (const KeyCommand& command : kKeyCommands) {

@@ -5,13 +5,13 @@
 #include "voskar/designer/display.h"
 #include "voskar/designer/preview.h"
 #include "voskar/maze/settings.h"
-#include "voskar/platform/console.h"
-#include "voskar/platform/draw.h"
-#include "voskar/platform/text.h"
+#include "voskar/graphics/console.h"
+#include "voskar/graphics/draw.h"
+#include "voskar/graphics/text.h"
 
 namespace voskar {
 
-namespace gfx = voskar::platform;
+namespace gfx = voskar::graphics;
 
 int16_t ClearEachTime = 0;
 

@@ -6,8 +6,8 @@
 #include "voskar/maze/map.h"
 #include "voskar/maze/records.h"
 #include "voskar/maze/settings.h"
-#include "voskar/platform/console.h"
-#include "voskar/platform/text.h"
+#include "voskar/graphics/console.h"
+#include "voskar/graphics/text.h"
 #include "voskar/screen/c64_screen.h"
 #include "voskar/screen/wall_drawing.h"
 
@@ -15,7 +15,7 @@ namespace voskar {
 
 namespace {
 
-namespace gfx = voskar::platform;
+namespace gfx = voskar::graphics;
 
 // The foot of every possible wall, whether the map has a block there or not.
 void FloorPass() {

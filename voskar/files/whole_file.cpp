@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "files/rename_over.h"
+#include "platform/files/rename_over.h"
 
 namespace voskar {
 
@@ -15,10 +15,10 @@ std::string Reason(int error) {
   return error != 0 ? std::strerror(error) : "the file could not be written completely";
 }
 
-// Puts the new file in the old one's place in one step (files::RenameOver: Windows' rename
+// Puts the new file in the old one's place in one step (platform::RenameOver: Windows' rename
 // would refuse an existing file).
 bool ReplaceWith(const std::string& partPath, const std::string& path) {
-  return files::RenameOver(partPath.c_str(), path.c_str());
+  return platform::RenameOver(partPath.c_str(), path.c_str());
 }
 
 }  // namespace

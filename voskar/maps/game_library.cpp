@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "c64/colours.h"
+#include "c64/screen/colours.h"
 
 namespace voskar::maps {
 

@@ -9,7 +9,7 @@ namespace voskar::maps {
 
 /// MAP.LIB for the maze game: the constants of the start, the exit and the floor marks'
 /// colour, the DATA block `maze_map` (VOSKAR's array layout, row = y + 16, column = x + 16)
-/// and the DATA block `c64_colours` (the C64 colour for each VOSKAR colour, c64/colours.h).
+/// and the DATA block `c64_colours` (the C64 colour for each VOSKAR colour, c64/screen/colours.h).
 /// `mapName` names the map in the library's heading comment.
 std::string FormatGameLibrary(const MazeMap& map, const std::string& mapName);
 

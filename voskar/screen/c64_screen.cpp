@@ -5,14 +5,14 @@
 #include <array>
 
 #include "voskar/maze/settings.h"
-#include "voskar/platform/draw.h"
-#include "voskar/platform/framebuffer.h"
+#include "voskar/graphics/draw.h"
+#include "voskar/graphics/framebuffer.h"
 
 namespace voskar {
 
 namespace {
 
-namespace gfx = voskar::platform;
+namespace gfx = voskar::graphics;
 
 // The emulated screen's upper-left pixel; a cell is 7 pixels wide and 9 tall.
 constexpr int kLeft = 180;

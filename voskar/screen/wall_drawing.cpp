@@ -10,14 +10,14 @@
 
 #include "voskar/maze/records.h"
 #include "voskar/maze/settings.h"
-#include "voskar/platform/draw.h"
+#include "voskar/graphics/draw.h"
 #include "voskar/screen/c64_screen.h"
 
 namespace voskar {
 
 namespace {
 
-namespace gfx = voskar::platform;
+namespace gfx = voskar::graphics;
 
 // Cells of rows below -10 or above 28, or of columns below -26 or above 65, lie wholly off the
 // 640 x 350 screen. Painting them would show nothing, so a column stops at this half-height

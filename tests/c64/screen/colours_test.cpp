@@ -1,6 +1,7 @@
 // The C64's colours and the VOSKAR-to-C64 table against values written out here, apart from
-// c64/colours.h: the PAL palette as published, and the manual's table of choices (docs/voskar.md,
-// "Colours on the C64"), whose choices and differences are worked out again by CIEDE2000.
+// c64/screen/colours.h: the PAL palette as published, and the manual's table of choices
+// (docs/voskar.md, "Colours on the C64"), whose choices and differences are worked out again by
+// CIEDE2000.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "c64/colours.h"
+#include "c64/screen/colours.h"
 #include "tests/c64/screen/ciede2000.h"
 
 namespace c64_test {

@@ -10,16 +10,16 @@
 #include "voskar/maze/console_hooks.h"
 #include "voskar/maze/records.h"
 #include "voskar/maze/settings.h"
-#include "voskar/platform/console.h"
-#include "voskar/platform/draw.h"
-#include "voskar/platform/framebuffer.h"
-#include "voskar/platform/text.h"
+#include "voskar/graphics/console.h"
+#include "voskar/graphics/draw.h"
+#include "voskar/graphics/framebuffer.h"
+#include "voskar/graphics/text.h"
 #include "voskar/screen/c64_screen.h"
 
 namespace voskar_test {
 
 namespace fs = std::filesystem;
-namespace gfx = voskar::platform;
+namespace gfx = voskar::graphics;
 
 namespace {
 

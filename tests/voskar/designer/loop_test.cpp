@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "c64/colours.h"
+#include "c64/screen/colours.h"
 #include "designer_fixture.h"
 #include "test_files.h"
 #include "voskar/designer/c64_panel.h"
-#include "voskar/platform/panel.h"
+#include "voskar/graphics/panel.h"
 #include "voskar/screen/c64_screen.h"
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
@@ -22,10 +22,10 @@
 #include "voskar/maze/map.h"
 #include "voskar/maze/records.h"
 #include "voskar/maze/settings.h"
-#include "voskar/platform/console.h"
-#include "voskar/platform/draw.h"
-#include "voskar/platform/framebuffer.h"
-#include "voskar/platform/scripted_keys.h"
+#include "voskar/graphics/console.h"
+#include "voskar/graphics/draw.h"
+#include "voskar/graphics/framebuffer.h"
+#include "voskar/graphics/scripted_keys.h"
 
 using namespace voskar;
 using voskar_test::DesignerTest;
@@ -33,7 +33,7 @@ using voskar_test::TextRow;
 
 namespace {
 
-namespace gfx = voskar::platform;
+namespace gfx = voskar::graphics;
 
 struct Position {
   int16_t FRot, FSmlX, FSmlY, mapx, mapy;

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "c64/colours.h"
+#include "c64/screen/colours.h"
 #include "designer_fixture.h"
 #include "voskar/screen/c64_screen.h"
 #include "voskar/designer/designer.h"
@@ -25,10 +25,10 @@
 #include "voskar/designer/preview.h"
 #include "voskar/maze/face_buffer.h"
 #include "voskar/maze/settings.h"
-#include "voskar/platform/console.h"
-#include "voskar/platform/framebuffer.h"
-#include "voskar/platform/png_io.h"
-#include "voskar/platform/scripted_keys.h"
+#include "voskar/graphics/console.h"
+#include "voskar/graphics/framebuffer.h"
+#include "voskar/graphics/png_io.h"
+#include "voskar/graphics/scripted_keys.h"
 
 using voskar_test::CellArt;
 using voskar_test::DesignerTest;
@@ -36,7 +36,7 @@ using voskar_test::TextRow;
 
 namespace {
 
-namespace gfx = voskar::platform;
+namespace gfx = voskar::graphics;
 
 const std::string kGolden = std::string(KIT_TEST_DATA) + "/voskar/golden/initial_view.txt";
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "c64/colours.h"
+#include "c64/screen/colours.h"
 #include "voskar/maps/game_library.h"
 
 namespace voskar::maps {

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "tests/voskar/designer/designer_fixture.h"
-#include "tests/voskar/platform/screen_art.h"
+#include "tests/voskar/graphics/screen_art.h"
 #include "voskar/maze/records.h"
 #include "voskar/maze/settings.h"
-#include "voskar/platform/draw.h"
-#include "voskar/platform/framebuffer.h"
+#include "voskar/graphics/draw.h"
+#include "voskar/graphics/framebuffer.h"
 #include "voskar/screen/c64_screen.h"
 #include "voskar/screen/wall_drawing.h"
 
 using namespace voskar;
-using voskar::platform::screen_art::ScreenArt;
+using voskar::graphics::screen_art::ScreenArt;
 using voskar_test::CellArt;
 using voskar_test::DesignerTest;
 using voskar_test::Poly;
@@ -21,7 +21,7 @@ using voskar_test::RowArt;
 
 namespace {
 
-namespace gfx = voskar::platform;
+namespace gfx = voskar::graphics;
 
 // The cell art of the cleared emulated screen.
 std::string EmptyCells() {

@@ -1,0 +1,100 @@
+// C64 harness around the 6502 core: the machine record, .PRG loading, the BASIC SYS line,
+// the state BASIC leaves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "c64/guard/guard.h"
+#include "c64/chips/io.h"
+#include "c64/cpu/cpu.h"
+
+namespace c64 {
+
+/// KERNAL entry points that the harness emulates or watches.
+constexpr uint16_t kChrout = 0xFFD2;          ///< CHROUT: output the character in A
+constexpr uint16_t kGetin = 0xFFE4;           ///< GETIN: A = next key, 0 when none waits
+constexpr uint16_t kScnkey = 0xFF9F;          ///< SCNKEY: scan the keyboard (typed keys)
+constexpr uint16_t kSettim = 0xFFDB;          ///< SETTIM: jiffy clock := Y (high), X, A (low)
+constexpr uint16_t kRdtim = 0xFFDE;           ///< RDTIM: Y (high), X, A (low) := jiffy clock
+constexpr uint16_t kUdtim = 0xFFEA;           ///< UDTIM: count the jiffy clock on
+constexpr uint16_t kKernalTableStart = 0xFF81;  ///< first entry of the KERNAL jump table
+constexpr uint16_t kKernalTableEnd = 0xFFF5;    ///< one past the last entry (PLOT, $FFF0)
+/// Where the program lands when it returns from its SYS: BASIC's warm start ("READY.").
+constexpr uint16_t kBasicReady = 0xA474;
+/// Where tokenised BASIC programs start.
+constexpr uint16_t kBasicStart = 0x0801;
+
+/// The KERNAL's interrupt code that the harness stands in for, at the addresses programs
+/// know: the entry the ROM's $FFFE vector leads to, which saves A, X and Y and goes on
+/// through ($0314), or ($0316) for BRK; the system's service there ($0314's value at start);
+/// and the two ends that restore Y, X and A and return from the interrupt.
+constexpr uint16_t kIrqEntry = 0xFF48;
+constexpr uint16_t kIrqService = 0xEA31;
+constexpr uint16_t kIrqReturn = 0xEA81;
+constexpr uint16_t kNmiReturn = 0xFEBC;
+
+/// The KERNAL's RAM that the service keeps.
+constexpr uint16_t kJiffyClock = 0x00A0;     ///< three bytes, high first, 1/60 s since start
+constexpr uint16_t kKeyCount = 0x00C6;       ///< keys waiting in the buffer
+constexpr uint16_t kKeyBuffer = 0x0277;      ///< ten bytes
+constexpr uint16_t kKeyBufferSize = 0x0289;  ///< the most keys the buffer takes, 10 at start
+
+/// A C64 reduced to what tests need: the CPU with flat RAM, scripted keys, the CHROUT log,
+/// the raster and the jiffy timer, and the guard's record.
+struct Machine {
+  Cpu cpu;
+  std::vector<uint8_t> keys;    ///< PETSCII codes that GETIN returns, in order
+  size_t nextKey = 0;           ///< index of the next key GETIN hands out
+  std::vector<uint8_t> output;  ///< every byte passed to CHROUT, PETSCII
+  C64Io io;                     ///< the VIC's raster and CIA 1's timer A
+  bool typedKeys = false;       ///< the keys are typed: the service's keyboard scan puts them
+                                ///< into the keyboard buffer, and GETIN takes them from there
+  bool keyHeld = false;         ///< the last scan pressed a key; the next one releases it
+  GuardMode guard = GuardMode::kOff;
+  std::vector<GuardHit> guardHits;  ///< the guard's findings, in the order first seen
+  uint16_t instructionPc = 0;   ///< the instruction running, for the guard
+};
+
+/// The outcome of loading a program file.
+struct LoadResult {
+  bool ok = false;
+  uint16_t loadAddress = 0;  ///< from the file's first two bytes
+  uint32_t size = 0;         ///< bytes placed in memory after the load address
+  std::string error;         ///< why loading failed, when !ok
+};
+
+/// The outcome of looking for the SYS line of a BASIC program.
+struct SysResult {
+  bool ok = false;
+  uint16_t address = 0;  ///< the number after SYS
+  std::string error;     ///< why no address was found, when !ok
+};
+
+/// Places a .PRG image (two-byte load address, then the bytes) into memory.
+/// Fails when the image has no load address or would run past $FFFF.
+LoadResult LoadPrg(Memory& memory, const std::vector<uint8_t>& image);
+
+/// Reads the file at `path` and loads it as LoadPrg does.
+LoadResult LoadPrgFile(Memory& memory, const std::string& path);
+
+/// Walks the BASIC lines from `basicStart` and returns the decimal address of the first line
+/// whose first token is SYS ($9E), as in "10 SYS2061".
+SysResult FindSysAddress(const Memory& memory, uint16_t basicStart = kBasicStart);
+
+/// Sets up the state BASIC leaves before a SYS: a cleared light-blue-on-blue screen, the
+/// VIC and CIA defaults, the processor port ($01 = $37: BASIC, KERNAL and I/O banked in, which
+/// the traps need), the interrupt vectors of page 3, an empty keyboard buffer, no key down
+/// and a jiffy clock at 0, and registers zero; nothing else in memory changes. The chips are reset: no
+/// interrupt runs until the program or StartSystemInterrupt starts one.
+void PrepareC64(Machine& machine);
+
+/// Starts the interrupt that always runs on a C64: CIA 1's timer A, 60 times a second, into
+/// the system's service (jiffy clock, keyboard scan), and from now on the keys are typed.
+void StartSystemInterrupt(Machine& machine);
+
+/// Points PC at `start` with a return address on the stack that leads to kBasicReady.
+void StartAt(Machine& machine, uint16_t start);
+
+}  // namespace c64

@@ -1,0 +1,116 @@
+// voskar-screen-compare: does a window screenshot show a given 640 x 350 frame?
+//
+//   voskar-screen-compare FRAME.png SHOT.png [--fitted] [--c64 C64.png [--note TEXT]]
+//
+// FRAME.png is a frame as `--png` writes it; SHOT.png a screenshot of the window alone. The
+// expected window picture is computed for the screenshot's size exactly as the window draws
+// it (4:3, centred on black, whole scales unless --fitted). With --c64 the window is the one
+// with the C64 panel: C64.png is the picture `--c64-png` writes, and the panel must show it,
+// the note TEXT (none without --note) and VOSKAR's key legend. Exit 0 when every pixel
+// matches, 1 when some differ (the count and the first difference are printed), 2 for
+// unusable input.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "c64/screen/colours.h"
+#include "voskar/designer/c64_panel.h"
+#include "voskar/graphics/display.h"
+#include "voskar/graphics/png_io.h"
+#include "voskar/graphics/window_layout.h"
+
+namespace {
+
+using namespace voskar::graphics;
+
+struct Arguments {
+  std::string frame, shot, c64, note;
+  bool fitted = false;
+};
+
+bool ParseArguments(int argc, char** argv, Arguments& args) {
+  if (argc < 3) return false;
+  args.frame = argv[1];
+  args.shot = argv[2];
+  for (int i = 3; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--fitted") {
+      args.fitted = true;
+    } else if ((option == "--c64" || option == "--note") && i + 1 < argc) {
+      (option == "--c64" ? args.c64 : args.note) = argv[++i];
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The cells of a --c64-png picture; false unless it is exactly the picture of those cells.
+bool CellsOfPicture(const RgbImage& picture, C64Cells& cells, std::string& error) {
+  if (picture.width != kC64PictureWidth || picture.height != kC64PictureHeight) {
+    error = "the C64 picture is not " + std::to_string(kC64PictureWidth) + " x " +
+            std::to_string(kC64PictureHeight);
+    return false;
+  }
+  for (int cell = 0; cell < kC64CellColumns * kC64CellRows; ++cell) {
+    const int x = cell % kC64CellColumns * kC64PictureCellWidth;
+    const int y = cell / kC64CellColumns * kC64PictureCellHeight;
+    const uint32_t rgb = picture.pixels[static_cast<size_t>(y) * picture.width + x];
+    cells[cell] = 0;
+    while (cells[cell] < 15 && c64::kC64Palette[cells[cell]] != rgb) ++cells[cell];
+    if (c64::kC64Palette[cells[cell]] != rgb) {
+      error = "the C64 picture holds a colour outside the C64 palette";
+      return false;
+    }
+  }
+  if (C64PictureRgb(C64Picture(cells)).pixels != picture.pixels) {
+    error = "the C64 picture's cells are not solid";
+    return false;
+  }
+  return true;
+}
+
+int CountDifferences(const RgbImage& expected, const RgbImage& shot) {
+  int differences = 0;
+  for (size_t i = 0; i < shot.pixels.size(); ++i) {
+    if (expected.pixels[i] == shot.pixels[i]) continue;
+    if (differences++ == 0) {
+      std::printf("first difference at %zu,%zu: expected #%06X, shown #%06X\n", i % shot.width,
+                  i / shot.width, expected.pixels[i], shot.pixels[i]);
+    }
+  }
+  return differences;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  if (!ParseArguments(argc, argv, args)) {
+    std::fprintf(stderr, "usage: voskar-screen-compare FRAME.png SHOT.png [--fitted] [--c64 C64.png [--note TEXT]]\n");
+    return 2;
+  }
+  std::vector<uint8_t> frame;
+  RgbImage shot, picture;
+  PanelContent panel;
+  std::string error;
+  if (!ReadScreenPng(args.frame, frame, error) || !ReadRgbPng(args.shot, shot, error) ||
+      (!args.c64.empty() && (!ReadRgbPng(args.c64, picture, error) || !CellsOfPicture(picture, panel.cells, error)))) {
+    std::fprintf(stderr, "voskar-screen-compare: %s\n", error.c_str());
+    return 2;
+  }
+  panel.note = args.note;
+  panel.legend = voskar::KeyLegend();
+  const RgbImage expected =
+      args.c64.empty() ? RenderWindow(frame.data(), shot.width, shot.height, !args.fitted)
+                       : RenderWindowWithPanel(frame.data(), panel, shot.width, shot.height, !args.fitted);
+  const int differences = CountDifferences(expected, shot);
+  if (differences == 0) {
+    std::printf("window %d x %d shows the frame\n", shot.width, shot.height);
+    return 0;
+  }
+  std::printf("%d of %zu pixels differ (window %d x %d)\n", differences, shot.pixels.size(),
+              shot.width, shot.height);
+  return 1;
+}

@@ -1,0 +1,32 @@
+// Dispatch of the keyboard, tone and refresh operations to the chosen back end.
+#include "voskar/graphics/console.h"
+
+namespace voskar::graphics {
+namespace {
+
+bool NoKeyWaiting() { return false; }
+int NoKey() { return kNoMoreKeys; }
+void Nothing() {}
+void NoTone(int, int) {}
+
+constexpr ConsoleBackend kNoConsole = {NoKeyWaiting, NoKey, Nothing, NoTone, Nothing};
+
+ConsoleBackend gBackend = kNoConsole;
+
+}  // namespace
+
+void UseConsoleBackend(const ConsoleBackend& backend) { gBackend = backend; }
+
+void UseNoConsole() { gBackend = kNoConsole; }
+
+bool KeyWaiting() { return gBackend.keyWaiting(); }
+
+int ReadKey() { return gBackend.readKey(); }
+
+void DiscardKeys() { gBackend.discardKeys(); }
+
+void Tone(int hz, int ms) { gBackend.tone(hz, ms); }
+
+void Present() { gBackend.present(); }
+
+}  // namespace voskar::graphics

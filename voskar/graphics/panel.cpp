@@ -1,0 +1,27 @@
+// The panel's contents, kept until the designer changes them.
+#include "voskar/graphics/panel.h"
+
+namespace voskar::graphics {
+namespace {
+
+C64CellSource gSource = nullptr;
+std::string gNote;
+std::vector<std::string> gLegend;
+
+}  // namespace
+
+void SetC64CellSource(C64CellSource source) { gSource = source; }
+
+C64Cells CurrentC64Cells() {
+  C64Cells cells{};
+  if (gSource) gSource(cells);
+  return cells;
+}
+
+void SetPanelNote(const std::string& note) { gNote = note; }
+const std::string& PanelNote() { return gNote; }
+
+void SetPanelLegend(const std::vector<std::string>& lines) { gLegend = lines; }
+const std::vector<std::string>& PanelLegend() { return gLegend; }
+
+}  // namespace voskar::graphics
