@@ -1,4 +1,4 @@
-// X error handlers set through the libX11 that SDL has already loaded, so that VOSKAR needs
+// X error handlers set through libX11, loaded here as SDL loads it, so that VOSKAR needs
 // neither X11's headers nor a link to it.
 #include "platform/window/x11_errors.h"
 
@@ -22,18 +22,26 @@ using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
   std::_Exit(1);
 }
 
-int OnError(void*, void*) { EndWithMessage(); }
+bool gPassingOver = false;  // the window is being closed
+
+int OnError(void*, void*) {
+  if (gPassingOver) return 0;
+  EndWithMessage();
+}
 int OnIoError(void*) { EndWithMessage(); }
 
 }  // namespace
 
 void EndOnX11Errors() {
-  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  gPassingOver = false;
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW);
   if (!x11) return;
   auto setError = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"));
   auto setIoError = reinterpret_cast<SetIoErrorHandler>(dlsym(x11, "XSetIOErrorHandler"));
   if (setError) setError(OnError);
   if (setIoError) setIoError(OnIoError);
 }
+
+void PassOverX11Errors() { gPassingOver = true; }
 
 }  // namespace platform

@@ -5,7 +5,14 @@ namespace platform {
 
 /// When the window runs on X11: an X error or a lost connection to the X server from now on
 /// prints "\nGraphics error: the window was closed by another program\n" on stdout and ends
-/// the program with status 1. Does nothing on other displays.
+/// the program with status 1. Called before SDL starts its video: SDL puts back the handlers
+/// it found when it shuts its video down, so these hold until the connections are closed.
+/// Does nothing where there is no libX11.
 void EndOnX11Errors();
+
+/// The window is being closed: from now on an X error is passed over. SDL wakes its own event
+/// wait by a message to the window on a second connection, and a busy server may take that
+/// message after the window is gone; the error comes back as SDL closes that connection.
+void PassOverX11Errors();
 
 }  // namespace platform

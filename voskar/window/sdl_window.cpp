@@ -247,6 +247,9 @@ bool OpenWindow(const WindowOptions& options, std::string& error) {
     error = reason;
     return false;
   }
+  // A window destroyed by another program makes the next call into X fail, and Xlib would
+  // print the failed request over several lines before it exits.
+  platform::EndOnX11Errors();
   if (!StartVideo(reason)) return Failure(reason, error);
   const int width = options.c64Panel ? kLayoutWidth : kDisplayWidth;
   const int height = options.c64Panel ? kLayoutHeight : kDisplayHeight;
@@ -267,9 +270,6 @@ bool OpenWindow(const WindowOptions& options, std::string& error) {
   gSdl->SDL_SetWindowMinimumSize(gWindow.window, width / 2, height / 2);
   gSdl->SDL_ShowWindow(gWindow.window);
   gSdl->SDL_StartTextInput();
-  // A window destroyed by another program makes the next call into X fail, and Xlib would
-  // print the failed request over several lines before it exits.
-  platform::EndOnX11Errors();
   UseConsoleBackend({WindowKeyWaiting, WindowReadKey, WindowDiscardKeys, WindowTone, WindowPresent});
   WindowPresent();
   return true;
@@ -278,6 +278,7 @@ bool OpenWindow(const WindowOptions& options, std::string& error) {
 void CloseWindow() {
   if (!gSdl) return;
   const bool wasOpen = gWindow.window != nullptr;
+  platform::PassOverX11Errors();
   if (gWindow.texture) gSdl->SDL_DestroyTexture(gWindow.texture);
   if (gWindow.renderer) gSdl->SDL_DestroyRenderer(gWindow.renderer);
   if (gWindow.window) gSdl->SDL_DestroyWindow(gWindow.window);
