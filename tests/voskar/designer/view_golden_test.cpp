@@ -71,6 +71,8 @@ void RunScripted(const std::string& keys) {
 
 TEST_F(DesignerTest, InitialViewMatchesTheGoldenDump) {
   RunScripted("");
+  EXPECT_EQ(std::getenv("VOSKAR_UPDATE_GOLDEN"), nullptr)
+      << "VOSKAR_UPDATE_GOLDEN is not read any more: bless with voskar_designer_tests --bless";
   if (blessing && ViewDump() != Slurp(kGolden)) {
     std::ofstream(kGolden, std::ios::binary) << ViewDump();
     ADD_FAILURE() << "golden view rewritten, review the diff: " << kGolden;
@@ -208,10 +210,6 @@ TEST_F(DesignerTest, DrawPolyBufRedrawsThePolygonsAsTheyStand) {
 // `--bless` (after gtest's own flags are taken out) turns on the rewriting of the golden view.
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  if (std::getenv("VOSKAR_UPDATE_GOLDEN") != nullptr) {
-    std::fprintf(stderr, "voskar_designer_tests: VOSKAR_UPDATE_GOLDEN is not read any more; bless with --bless\n");
-    return 2;
-  }
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--bless") {
       blessing = true;
