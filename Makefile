@@ -31,7 +31,7 @@ $(BUILD)/CMakeCache.txt:
 # A build configured before SDL2 was installed looks for it again, so that VOSKAR gets its
 # window once tools/install-deps.sh (make test, make demo) has put SDL2 there.
 build: $(BUILD)/CMakeCache.txt
-	@if grep -q '^VOSKAR_HAVE_SDL:INTERNAL=OFF' $(BUILD)/CMakeCache.txt && \
+	@if grep -q '^KIT_HAVE_SDL:INTERNAL=OFF' $(BUILD)/CMakeCache.txt && \
 	    grep -q '^KIT_SDL:BOOL=ON' $(BUILD)/CMakeCache.txt; then cmake -S . -B $(BUILD) | grep 'VOSKAR:' || true; fi
 	cmake --build $(BUILD) -j $(JOBS)
 

@@ -20,13 +20,13 @@
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
 #include "voskar/dump/table_dump.h"
-#include "voskar/map_options.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/framebuffer.h"
 #include "voskar/graphics/png_io.h"
 #include "voskar/graphics/scripted_keys.h"
-#include "voskar/window/sdl_window.h"
 #include "voskar/graphics/window_layout.h"
+#include "voskar/map_options.h"
+#include "voskar/window/window_console.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ std::string gScriptKeys;
 bool gClassic = false;
 
 bool OpenWindowDriver(std::string& error) {
-  gfx::WindowOptions options;
+  voskar::WindowOptions options;
   options.c64Panel = !gClassic;
-  return gfx::OpenWindow(options, error);
+  return voskar::OpenWindow(options, error);
 }
 bool OpenScriptDriver(std::string&) {
   gfx::UseScriptedKeys(gScriptKeys);
@@ -177,6 +177,6 @@ int main(int argc, char** argv) {
   if (options.dump) return RunDump();
   if (options.scripted) return RunScripted(options);
   gClassic = options.classic;
-  voskar::UseGraphicsDriver({OpenWindowDriver, gfx::CloseWindow});
+  voskar::UseGraphicsDriver({OpenWindowDriver, voskar::CloseWindow});
   return voskar::RunDesigner();
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "c64/guard/guard.h"
 #include "c64/chips/io.h"
 #include "c64/cpu/cpu.h"
+#include "c64/guard/guard.h"
 
 namespace c64 {
 

@@ -19,7 +19,7 @@
 #   --key KEYSYM       press one key by its X name: Escape, Return, BackSpace, Tab, a, shift+1 ...
 #   --resize WxH       resize the window
 #   --close            ask the window to close, as a window manager's close button does
-#                      (needs voskar-x11-close beside the comparer)
+#                      (needs kit-x11-close beside the comparer)
 #   --xdotool COMMAND  run `xdotool COMMAND WINDOW`: windowclose destroys the window, windowkill
 #                      cuts the program's connection to the X server
 #   --sleep SEC        let the program run on for SEC seconds (e.g. through a tone)
@@ -37,35 +37,14 @@ for tool in Xvfb xauth xdotool import; do
     { echo "window_check: SKIPPED: $tool is not installed (tools/install-deps.sh installs it)"; exit 77; }
 done
 
-pid="" xvfb="" xdir=""
+# The X server: tests/platform/window/own_xvfb.sh, shared with the kit's own window test.
+. "$(dirname "$0")/../platform/window/own_xvfb.sh"
+pid=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null  # gone before the next check looks for a free display
-  fi
-  [ -n "$xdir" ] && rm -rf "$xdir"
+  stop_own_xvfb
 }
 trap cleanup EXIT
-
-# An X server of the check's own. Xvfb takes the first display number it can really listen on
-# and writes it to -displayfd once it accepts connections, so checks started side by side never
-# pick the same number, nor one whose server is still going away, and a busy server is waited for
-# however long it takes to start. Clients need the key that the server was given.
-start_xvfb() {
-  local cookie number
-  xdir=$(mktemp -d) && mkfifo "$xdir/display" && touch "$xdir/server" "$xdir/client" && cookie=$(mcookie) ||
-    fail "no scratch folder for Xvfb"
-  xauth -q -f "$xdir/server" add :0 . "$cookie" || fail "xauth could not write the server's key"
-  exec 4<>"$xdir/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth "$xdir/server" \
-    3>"$xdir/display" 4<&- >"$xdir/xvfb.log" 2>&1 &
-  xvfb=$!
-  read -r -t 60 number <&4 || { cat "$xdir/xvfb.log" >&2; fail "Xvfb gave no display within 60s"; }
-  exec 4<&-
-  export DISPLAY=:$number XAUTHORITY=$xdir/client
-  xauth -q add "$DISPLAY" . "$cookie" || fail "xauth could not write the clients' key"
-}
 
 title=VOSKAR shots="" compare="" timeout=20 want_exit=0 fitted="" panel="" steps=()
 while [ $# -gt 0 ]; do
@@ -90,7 +69,7 @@ done
 [ -n "$shots" ] || shots=$(mktemp -d)
 mkdir -p "$shots"
 
-start_xvfb
+start_own_xvfb
 "$@" >"$shots/program.out" 2>&1 &
 pid=$!
 
@@ -163,7 +142,7 @@ expect_frame() {
 }
 
 # The close request as a window manager sends it; a window that is gone by the time the request
-# reaches the server (status 3 from voskar-x11-close) is looked for again and asked again.
+# reaches the server (status 3 from kit-x11-close) is looked for again and asked again.
 close_window() {
   local deadline=$((SECONDS + timeout)) status
   while :; do
@@ -191,7 +170,7 @@ focus() {
   refresh_window
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 }
-closer=$(dirname "$compare")/voskar-x11-close
+closer=$(dirname "$compare")/kit-x11-close
 
 set -- "${steps[@]+"${steps[@]}"}"
 while [ $# -gt 0 ]; do

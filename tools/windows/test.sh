@@ -62,7 +62,7 @@ if [ -x "$wrappers/voskar" ]; then
     verdict "VOSKAR $check" $?
   done
   section "VOSKAR's window under Xvfb"
-  if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null; then
+  if command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null; then
     # The wine session of the runs without a display must be over, or the window would join
     # its desktop, which has no screen.
     wineserver -w
@@ -70,9 +70,49 @@ if [ -x "$wrappers/voskar" ]; then
     verdict "VOSKAR window" $?
     wineserver -w
   else
-    echo "test-windows: xvfb-run, xdotool or import missing (tools/install-deps.sh installs them)"
+    echo "test-windows: Xvfb, xauth, xdotool or import missing (tools/install-deps.sh installs them)"
     failed+=("VOSKAR window: its tools")
   fi
+fi
+
+section "the whole-file writer's Ctrl-C (tools/probes' kit-whole-file-probe.exe)"
+if [ -f "$win/probes/kit-whole-file-probe.exe" ]; then
+  writer=$win/checks/whole-file
+  rm -rf "$writer" && mkdir -p "$writer/folder"
+  echo "the old file" >"$writer/folder/view1.sav"
+  (cd "$writer/folder" && exec wine "$win/probes/kit-whole-file-probe.exe" view1.sav >"$writer/out" 2>&1) &
+  pid=$!
+  sleep 2
+  kill -INT "$pid"
+  wait "$pid"
+  status=$?
+  left=$(ls -A "$writer/folder")
+  if [ "$status" = 3 ] || [ "$status" = 4 ] || [ "$left" != view1.sav ] ||
+     [ "$(cat "$writer/folder/view1.sav")" != "the old file" ]; then
+    echo "test-windows: after Ctrl-C: status $status, the folder holds: $left"
+    failed+=("the whole-file writer's Ctrl-C")
+  else
+    echo "whole-file writer: Ctrl-C ended the write (status $status), the old file kept, nothing beside it"
+  fi
+else
+  echo "test-windows: $win/probes/kit-whole-file-probe.exe was not built"
+  failed+=("kit-whole-file-probe.exe built")
+fi
+
+section "the kit's window under Xvfb (tools/probes' kit-window-probe.exe)"
+if [ ! -f "$win/probes/kit-window-probe.exe" ]; then
+  echo "test-windows: $win/probes/kit-window-probe.exe was not built"
+  failed+=("kit-window-probe.exe built")
+elif command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null &&
+     [ -x "$linux/tests/bin/kit-x11-close" ]; then
+  wineserver -w
+  tests/platform/window/window_probe.sh "$linux/tests/bin/kit-x11-close" "$win/checks/window-probe" \
+    wine "$win/probes/kit-window-probe.exe"
+  verdict "the kit's window" $?
+  wineserver -w
+else
+  echo "test-windows: Xvfb, xauth, xdotool, import or the Linux build's kit-x11-close missing"
+  failed+=("the kit's window: its tools")
 fi
 
 wineserver -k 2>/dev/null

@@ -150,7 +150,7 @@ TEST_F(VoskarMapOptionsTest, AMapThatCannotBeWrittenIsReported) {
   const Outcome run = Voskar("--write-map no/such/folder.map");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "voskar: no/such/folder.map: No such file or directory\n");
-  // A folder in the way: the new file is written, the rename fails, and nothing is left over.
+  // A folder in the way: refused before anything is written, and nothing is left over.
   fs::create_directories(dir_ / "MAP.LIB" / "inside");
   const Outcome folder = Voskar("--write-map-lib MAP.LIB");
   EXPECT_EQ(folder.status, 1);

@@ -1,4 +1,4 @@
-// voskar-x11-close WINDOW: asks an X window to close, as a window manager's close button does
+// kit-x11-close WINDOW: asks an X window to close, as a window manager's close button does
 // (xdotool can only destroy a window, which is not what a user's close looks like to SDL).
 //
 // The request is checked with the server before the tool says it was sent: a window that is no
@@ -23,12 +23,12 @@ int NoteError(Display*, XErrorEvent* error) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: voskar-x11-close WINDOW-ID\n");
+    std::fprintf(stderr, "usage: kit-x11-close WINDOW-ID\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
-    std::fprintf(stderr, "voskar-x11-close: cannot open the X display\n");
+    std::fprintf(stderr, "kit-x11-close: cannot open the X display\n");
     return 2;
   }
   XSetErrorHandler(NoteError);
@@ -44,11 +44,11 @@ int main(int argc, char** argv) {
   XSync(display, False);  // the server's answer to the request, error or not, is in now
   XCloseDisplay(display);
   if (gError == BadWindow) {
-    std::fprintf(stderr, "voskar-x11-close: no window %s\n", argv[1]);
+    std::fprintf(stderr, "kit-x11-close: no window %s\n", argv[1]);
     return 3;
   }
   if (!sent || gError != Success) {
-    std::fprintf(stderr, "voskar-x11-close: the close request to %s failed (X error %d)\n", argv[1], gError);
+    std::fprintf(stderr, "kit-x11-close: the close request to %s failed (X error %d)\n", argv[1], gError);
     return 1;
   }
   return 0;

@@ -1,0 +1,34 @@
+# An X server of a window test's own, for sourcing: start_own_xvfb starts it and sets DISPLAY and
+# XAUTHORITY for the clients; stop_own_xvfb takes it down and waits until it has gone. The
+# sourcing script provides fail MESSAGE, which must not return.
+#
+# Xvfb takes the first display number it can really listen on and writes it to -displayfd once
+# it accepts connections, so tests started side by side never pick the same number, nor one whose
+# server is still going away, and a busy server is waited for however long it takes to start.
+# The server is given a key (xauth), which only this test's clients hold.
+own_xvfb_pid="" own_xvfb_dir=""
+
+start_own_xvfb() {
+  local cookie number dir
+  dir=$(mktemp -d) && mkfifo "$dir/display" && touch "$dir/server" "$dir/client" && cookie=$(mcookie) ||
+    fail "no scratch folder for Xvfb"
+  own_xvfb_dir=$dir
+  xauth -q -f "$dir/server" add :0 . "$cookie" || fail "xauth could not write the server's key"
+  exec 4<>"$dir/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth "$dir/server" \
+    3>"$dir/display" 4<&- >"$dir/xvfb.log" 2>&1 &
+  own_xvfb_pid=$!
+  read -r -t 60 number <&4 || { exec 4<&-; cat "$dir/xvfb.log" >&2; fail "Xvfb gave no display within 60s"; }
+  exec 4<&-
+  export DISPLAY=:$number XAUTHORITY=$dir/client
+  xauth -q add "$DISPLAY" . "$cookie" || fail "xauth could not write the clients' key"
+}
+
+stop_own_xvfb() {
+  if [ -n "$own_xvfb_pid" ]; then
+    kill "$own_xvfb_pid" 2>/dev/null
+    wait "$own_xvfb_pid" 2>/dev/null
+  fi
+  [ -n "$own_xvfb_dir" ] && rm -rf "$own_xvfb_dir"
+  own_xvfb_pid="" own_xvfb_dir=""
+}
