@@ -1,8 +1,9 @@
 # Front door of the kit. `make` builds build/bin/keldra and build/bin/voskar;
 # `make test` builds everything and runs every test (plus a sanitizer build);
 # `make demo` builds and runs the bundled examples; `make docs-frames` renders the
-# VOSKAR frames of docs/voskar.md again. `make windows` cross-builds the programs
-# for Windows into build-win/bin/*.exe, `make dist-windows` packs them with the
+# VOSKAR frames of docs/voskar.md and the pictures of docs/c64run.md again.
+# `make windows` cross-builds the programs for Windows into build-win/bin/*.exe,
+# `make dist-windows` packs them with the
 # manuals and the examples into one zip, `make test-windows` runs them under wine.
 # `make install` puts the programs, manuals and editor files under PREFIX (default
 # /usr/local; DESTDIR is honoured), and `make uninstall` removes them again.
@@ -71,6 +72,8 @@ demo: deps build
 
 docs-frames: build
 	@tools/docs-frames.sh $(BUILD)
+	@tools/docs-c64run.sh $(BUILD)/bin
+	@examples/raster/pictures.sh $(BUILD)/bin $(BUILD)/raster-pictures
 
 bench: deps build
 	@bench/run $(BUILD)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The kit's whole-file writer on trial, as a user would break it: `voskar --dump`,
-# `voskar --write-map` and `c64run --png` cut short by SIGINT and by SIGTERM, at random moments
-# of the run and at the moment the write begins, TRIALS times each; then every writer under
+# `voskar --write-map`, `c64run --png` and `c64run --wav` cut short by SIGINT and by SIGTERM, at
+# random moments of the run and at the moment the write begins, TRIALS times each; then every writer under
 # `ulimit -f 1`. A trial passes when its folder holds the old file or the complete new one and
 # nothing else, and the program ended by the signal or finished with status 0; under the limit,
 # when the program ends with status 1 and a message naming the file, the old file whole.
@@ -34,6 +34,7 @@ writer() {
     png) target=view.png cmd=("$bin/voskar" --keys '' --png view.png) ;;
     c64-png) target=view.png cmd=("$bin/voskar" --keys '' --c64-png view.png) ;;
     c64run-png) target=screen.png cmd=("$bin/c64run" "$prg" --keys IIJ --until-getin-exhausted --png screen.png) ;;
+    c64run-wav) target=sound.wav cmd=("$bin/c64run" "$prg" --keys KK --until-getin-exhausted --wav sound.wav) ;;
   esac
 }
 
@@ -45,6 +46,7 @@ label() {
     png) echo "voskar --png" ;;
     c64-png) echo "voskar --c64-png" ;;
     c64run-png) echo "c64run --png" ;;
+    c64run-wav) echo "c64run --wav" ;;
   esac
 }
 
@@ -97,7 +99,7 @@ trial() {
 }
 
 printf '%-22s %-7s %-8s %6s %5s %5s %9s %6s\n' writer signal moment trials old new signalled failed
-for name in dump write-map c64run-png; do
+for name in dump write-map c64run-png c64run-wav; do
   writer "$name"
   reference
   for signal in INT TERM; do
@@ -121,7 +123,7 @@ done
 
 echo
 printf '%-22s %-8s %s\n' writer status "under ulimit -f 1 (sh: 512-byte blocks)"
-for name in dump write-map write-map-lib png c64-png c64run-png; do
+for name in dump write-map write-map-lib png c64-png c64run-png c64run-wav; do
   writer "$name"
   fresh
   (cd "$work/t" && sh -c 'ulimit -f 1 && exec "$@"' sh "${cmd[@]}") >/dev/null 2>"$work/limit.err"

@@ -5,7 +5,7 @@
 // screen codes where C64 programs expect them (lines, corners, card suits, blocks, shades).
 // The tables are checked when the program is compiled: eight rows of four eight-pixel glyphs
 // per group, "#" and "." only.
-#include "c64/screen/charset.h"
+#include "c64/chips/charset.h"
 
 #include <array>
 #include <iterator>
@@ -444,6 +444,11 @@ uint8_t CharacterRow(uint8_t code, int row, CharacterSet set) {
   const auto base = static_cast<uint8_t>(code & 0x7F);
   const uint8_t bits = set == CharacterSet::kLowerCase ? LowerCaseRow(base, row & 7) : kRows[base * 8 + (row & 7)];
   return code & 0x80 ? static_cast<uint8_t>(~bits) : bits;
+}
+
+uint8_t CharacterRomByte(uint16_t offset) {
+  const CharacterSet set = (offset & 0x0800) ? CharacterSet::kLowerCase : CharacterSet::kUpperCase;
+  return CharacterRow(static_cast<uint8_t>(offset >> 3), offset & 7, set);
 }
 
 }  // namespace c64
