@@ -34,11 +34,11 @@ const std::vector<std::string>& KeyLegend() {
       "s S  scale   v V  view angle",
       "z Z  eye     a A  see ahead",
       "w W h H  stretch the grid",
-      "c clip  n round  e weed  f wire frame",
-      "p pause after each wall",
-      "1-5  load view1-5.sav",
-      "! @ # $ %  save view1-5.sav",
+      "c clip  n round  e weed  f wire  p pause",
+      "1-5 load, ! @ # $ % save view1-5.sav",
       "~  dump table.dat     Enter  clear",
+      "m  map mode   b  walls solid or open",
+      "Ctrl-Z undo  Ctrl-Y redo  Ctrl-S save",
       "space  clear each time    Esc  quit",
   };
   return kLegend;
@@ -66,7 +66,26 @@ const char* KeyList() {
          "  ~            dump the 30 views to table.dat\n"
          "  Enter        clear the screen once\n"
          "  space        clear the screen before every redraw, on / off\n"
-         "  Esc          quit\n";
+         "  m            map mode on / off (below)\n"
+         "  b            solid walls on / off: a step into a block is refused, as in the game\n"
+         "  Ctrl-Z       undo the last edit of the map (Ctrl-Y or Ctrl-Shift-Z: redo)\n"
+         "  Ctrl-S       save the map to its file (no file yet: the name is asked for)\n"
+         "  Ctrl-R       read the map's file again\n"
+         "  Esc          quit\n"
+         "In map mode (m) the keys edit the map at a cursor:\n"
+         "  i k j l      cursor up (+y), down, left (-x), right; the arrow keys too\n"
+         "  I K J L      the same, painting the cell moved to in the colour chosen\n"
+         "  space / x    paint the cursor's cell / clear it to open floor (Backspace too)\n"
+         "  . 1-9 A-F    choose the colour: floor, or a block colour as map files write it\n"
+         "  s / S        the start at the cursor / where you stand, with your heading\n"
+         "  r / R        turn the start left / right\n"
+         "  e            the exit at the cursor (again: no exit)\n"
+         "  N            empty the map: no blocks, no start, no exit\n"
+         "  g            stand in the cursor's cell\n"
+         "  m            back to the designer's keys\n"
+         "The mouse on the map: the left button paints in the colour chosen on the palette, the\n"
+         "right one clears; with S (the start tool) a press sets the start and a drag turns it,\n"
+         "with E (the exit tool) a press sets the exit and the right button takes it away.\n";
 }
 
 }  // namespace voskar

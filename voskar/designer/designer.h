@@ -15,9 +15,13 @@ extern char ViewSaveFilename[10];
 /// Prints the settings as the five status lines, from column 1, row 1.
 void PrintStatusLines();
 
-/// Applies one key by the command table; false for Esc, which leaves the loop. A key not in
-/// the table does nothing.
+/// Applies one key by the command table (in map mode by the map's keys, map_mode.h), or a
+/// mouse event (graphics::kKeyMouse); false for Esc, which leaves the loop. A key not in the
+/// table does nothing.
 bool ApplyKey(int key);
+
+/// b: solid walls on or off, with a note.
+void ToggleSolidWalls();
 
 /// Saves FRot, FSmlX, FSmlY, mapx and mapy to view<digit>.sav. The old file is replaced only by
 /// a complete new one; false, with the reason in `error`, when it could not be written.

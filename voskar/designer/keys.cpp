@@ -7,6 +7,7 @@
 
 #include "voskar/designer/c64_panel.h"
 #include "voskar/designer/designer.h"
+#include "voskar/designer/map_mode.h"
 #include "voskar/dump/table_dump.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/draw.h"
@@ -31,6 +32,12 @@ void StepSubSquare(int16_t& sub, int16_t& cell, int step) {
   sub = Wrapped(sub, step, 3);
   if (step > 0 && sub == 0) Add(cell, 1);
   if (step < 0 && sub == 2) Add(cell, -1);
+}
+
+// A step that leaves the position to the walls: with solid walls one into a block is refused,
+// and the note says so (the game flashes its border).
+void Walk(void (*step)()) {
+  if (!WalkBy(step)) Note("step refused: a block is in the way");
 }
 
 std::string ViewFileName() { return ViewSaveFilename; }
@@ -71,7 +78,7 @@ struct KeyCommand {
   void (*apply)();
 };
 
-constexpr std::array<KeyCommand, 44> kKeyCommands = {{
+constexpr std::array<KeyCommand, 46> kKeyCommands = {{
     {graphics::kKeyEnter, [] { graphics::ClearViewport(); }},
     {' ', [] { Toggle(ClearEachTime); }},
     {'c', [] { Toggle(clipping); }},
@@ -97,14 +104,14 @@ constexpr std::array<KeyCommand, 44> kKeyCommands = {{
     {'W', [] { Add(GridScalingW, -1); }},
     {'h', [] { Add(GridScalingH, 1); }},
     {'H', [] { Add(GridScalingH, -1); }},
-    {'I', [] { StepSubSquare(FSmlY, mapy, 1); }},
-    {'K', [] { StepSubSquare(FSmlY, mapy, -1); }},
-    {'L', [] { StepSubSquare(FSmlX, mapx, 1); }},
-    {'J', [] { StepSubSquare(FSmlX, mapx, -1); }},
-    {'i', [] { StepAlongHeading(1); }},
-    {'k', [] { StepAlongHeading(-1); }},
-    {'l', [] { StepAcrossHeading(1); }},
-    {'j', [] { StepAcrossHeading(-1); }},
+    {'I', [] { Walk([] { StepSubSquare(FSmlY, mapy, 1); }); }},
+    {'K', [] { Walk([] { StepSubSquare(FSmlY, mapy, -1); }); }},
+    {'L', [] { Walk([] { StepSubSquare(FSmlX, mapx, 1); }); }},
+    {'J', [] { Walk([] { StepSubSquare(FSmlX, mapx, -1); }); }},
+    {'i', [] { Walk([] { StepAlongHeading(1); }); }},
+    {'k', [] { Walk([] { StepAlongHeading(-1); }); }},
+    {'l', [] { Walk([] { StepAcrossHeading(1); }); }},
+    {'j', [] { Walk([] { StepAcrossHeading(-1); }); }},
     {'1', [] { LoadWithNote('1'); }},
     {'2', [] { LoadWithNote('2'); }},
     {'3', [] { LoadWithNote('3'); }},
@@ -118,14 +125,32 @@ constexpr std::array<KeyCommand, 44> kKeyCommands = {{
     {'%', [] { SaveWithNote('5'); }},
     // The status line names the backslash, but the key that dumps is the tilde.
     {'~', [] { DumpWithNote(); }},
+    {'m', [] { ToggleMapMode(); }},
+    {'b', [] { ToggleSolidWalls(); }},
 }};
 
 }  // namespace
 
+void ToggleSolidWalls() {
+  SolidWalls = !SolidWalls;
+  Note(SolidWalls ? "walls solid: a step into a block is refused, as in the game"
+                  : "walls open: you walk through blocks");
+}
+
 bool ApplyKey(int key) {
   if (key == graphics::kKeyEsc) return false;
+  // A mouse press leaves a note of its own; moves and releases keep the one there is.
+  if (key == graphics::kKeyMouse) {
+    ApplyMouse(graphics::LastMouse());
+    return true;
+  }
   // The note tells what the last key did; keys without one leave it empty.
   Note("");
+  if (ApplyEditorKey(key)) return true;
+  if (MapMode().active) {
+    ApplyMapKey(key);
+    return true;
+  }
   for (const KeyCommand& command : kKeyCommands) {
     if (command.key == key) command.apply();
   }

@@ -12,6 +12,7 @@ void NoTone(int, int) {}
 constexpr ConsoleBackend kNoConsole = {NoKeyWaiting, NoKey, Nothing, NoTone, Nothing};
 
 ConsoleBackend gBackend = kNoConsole;
+MouseInput gLastMouse;
 
 }  // namespace
 
@@ -28,5 +29,9 @@ void DiscardKeys() { gBackend.discardKeys(); }
 void Tone(int hz, int ms) { gBackend.tone(hz, ms); }
 
 void Present() { gBackend.present(); }
+
+void SetLastMouse(const MouseInput& mouse) { gLastMouse = mouse; }
+
+const MouseInput& LastMouse() { return gLastMouse; }
 
 }  // namespace voskar::graphics

@@ -38,18 +38,20 @@ struct Console {
   std::string shownTitle;  // the title the window has now
   bool closed = false;
   bool stale = false;  // the window asked to be drawn again
-  std::deque<int> keys;
+  std::deque<int> keys;           // gfx::kKeyMouse for each entry of `mice`, in order
+  std::deque<gfx::MouseInput> mice;
   std::vector<uint32_t> pixels;
+  platform::WindowSize shown;     // the size of the frame presented last, whose pixels the mouse gives
+  void (*lost)() = nullptr;
   bool audioFailed = false;  // no audio: every later tone is silent, with no new attempt
 };
 
 Console gConsole;
 
 // The note on the last key shows in the title bar too, so that it is seen also without the
-// C64 panel (--classic).
+// C64 panel (--classic), after the map's file while it has one.
 void ShowNoteInTitle() {
-  const std::string& note = gfx::PanelNote();
-  const std::string title = note.empty() ? gConsole.title : gConsole.title + " - " + note;
+  const std::string title = gfx::WindowTitle(gConsole.title);
   if (title == gConsole.shownTitle) return;
   platform::SetWindowTitle(title);
   gConsole.shownTitle = title;
@@ -66,7 +68,7 @@ void WindowPresent() {
   if (size.width <= 0 || size.height <= 0) return;
   if (gConsole.c64Panel) {
     gConsole.pixels.resize(static_cast<size_t>(size.width) * static_cast<size_t>(size.height));
-    const gfx::PanelContent panel{gfx::CurrentC64Cells(), gfx::PanelNote(), gfx::PanelLegend()};
+    const gfx::PanelContent panel = gfx::CurrentPanelContent();
     gfx::DrawWindowWithPanel(gfx::ScreenPixels(), panel, size.width, size.height, gConsole.integerScale,
                              gConsole.pixels.data());
   } else {
@@ -77,18 +79,61 @@ void WindowPresent() {
   frame.height = size.height;
   frame.rgb = gConsole.pixels.data();
   platform::PresentFrame(frame);
+  gConsole.shown = size;
 }
 
 // Printable keys come as characters, so shift and keyboard layout are already applied; Enter,
-// Esc, Backspace and Tab come as keys, with the codes getch() gives them.
-void TakeKey(int key) {
+// Esc, Backspace, Tab and the arrows come as keys, with the codes getch() gives them, and Ctrl
+// with a letter (which types no character) as its control code; Ctrl-Shift-Z is Ctrl-Y, redo.
+void TakeKey(int key, uint8_t modifiers) {
+  if ((modifiers & platform::kModCtrl) && key >= 'a' && key <= 'z') {
+    const bool redo = key == 'z' && (modifiers & platform::kModShift);
+    gConsole.keys.push_back(gfx::CtrlKey(redo ? 'y' : static_cast<char>(key)));
+    return;
+  }
   switch (key) {
     case platform::kKeyEscape: gConsole.keys.push_back(gfx::kKeyEsc); break;
     case platform::kKeyEnter: gConsole.keys.push_back(gfx::kKeyEnter); break;
     case platform::kKeyBackspace: gConsole.keys.push_back(gfx::kKeyBackspace); break;
     case platform::kKeyTab: gConsole.keys.push_back(gfx::kKeyTab); break;
+    case platform::kKeyUp: gConsole.keys.push_back(gfx::kKeyUp); break;
+    case platform::kKeyDown: gConsole.keys.push_back(gfx::kKeyDown); break;
+    case platform::kKeyLeft: gConsole.keys.push_back(gfx::kKeyLeft); break;
+    case platform::kKeyRight: gConsole.keys.push_back(gfx::kKeyRight); break;
     default: break;
   }
+}
+
+// A button pressed or released, or the pointer moved with one held, over the window with the
+// panels: in the layout's pixels at scale 1. A move joins a move queued just before it, since
+// only the latest place counts (a drag paints the line between the places it is handled at).
+void TakeMouse(const platform::WindowEvent& event) {
+  if (!gConsole.c64Panel) return;
+  gfx::MouseInput mouse;
+  if (event.type == platform::WindowEventType::kMouseMove) {
+    mouse.action = gfx::MouseAction::kMove;
+    if (event.buttons & (1 << (platform::kButtonLeft - 1))) mouse.button = gfx::kLeftButton;
+    else if (event.buttons & (1 << (platform::kButtonRight - 1))) mouse.button = gfx::kRightButton;
+    else return;
+  } else {
+    mouse.action = event.type == platform::WindowEventType::kMouseDown ? gfx::MouseAction::kPress
+                                                                        : gfx::MouseAction::kRelease;
+    if (event.button == platform::kButtonLeft) mouse.button = gfx::kLeftButton;
+    else if (event.button == platform::kButtonRight) mouse.button = gfx::kRightButton;
+    else return;
+  }
+  const gfx::WindowLayout layout =
+      gfx::LayoutWindow(gConsole.shown.width, gConsole.shown.height, gConsole.integerScale);
+  const gfx::PanelPoint point = gfx::LayoutPointAt(layout, event.x, event.y);
+  mouse.x = point.x;
+  mouse.y = point.y;
+  if (mouse.action == gfx::MouseAction::kMove && !gConsole.keys.empty() && gConsole.keys.back() == gfx::kKeyMouse &&
+      gConsole.mice.back().action == gfx::MouseAction::kMove) {
+    gConsole.mice.back() = mouse;
+    return;
+  }
+  gConsole.keys.push_back(gfx::kKeyMouse);
+  gConsole.mice.push_back(mouse);
 }
 
 void TakeEvent(const platform::WindowEvent& event) {
@@ -99,7 +144,10 @@ void TakeEvent(const platform::WindowEvent& event) {
     case platform::WindowEventType::kText:
       if (event.character >= 32 && event.character < 127) gConsole.keys.push_back(static_cast<int>(event.character));
       break;
-    case platform::WindowEventType::kKeyDown: TakeKey(event.key); break;
+    case platform::WindowEventType::kKeyDown: TakeKey(event.key, event.modifiers); break;
+    case platform::WindowEventType::kMouseDown:
+    case platform::WindowEventType::kMouseUp:
+    case platform::WindowEventType::kMouseMove: TakeMouse(event); break;
     default: break;
   }
 }
@@ -124,12 +172,17 @@ int WindowReadKey() {
   if (gConsole.closed) return gfx::kKeyEsc;
   const int key = gConsole.keys.front();
   gConsole.keys.pop_front();
+  if (key == gfx::kKeyMouse) {
+    gfx::SetLastMouse(gConsole.mice.front());
+    gConsole.mice.pop_front();
+  }
   return key;
 }
 
+// Mouse events stay: a drag must see its button come up.
 void WindowDiscardKeys() {
   PumpEvents();
-  gConsole.keys.clear();
+  std::erase_if(gConsole.keys, [](int key) { return key != gfx::kKeyMouse; });
 }
 
 // The tone's samples on the sound output; false when there is none. The first failure (no
@@ -162,10 +215,12 @@ void WindowTone(int hz, int ms) {
   if (sounding) platform::CloseSound();
 }
 
-// A window destroyed by another program, or a lost display: one line instead of the system's report.
+// A window destroyed by another program, or a lost display: one line instead of the system's
+// report, and what the program keeps when it ends so.
 void SayWindowLost() {
   std::fputs("\nGraphics error: the window was closed by another program\n", stdout);
   std::fflush(stdout);
+  if (gConsole.lost) gConsole.lost();
 }
 
 }  // namespace
@@ -183,8 +238,9 @@ bool OpenWindow(const WindowOptions& options, std::string& error) {
   setup.width = options.c64Panel ? gfx::kLayoutWidth : gfx::kDisplayWidth;
   setup.height = options.c64Panel ? gfx::kLayoutHeight : gfx::kDisplayHeight;
   setup.scale = options.scale;
-  setup.minimumWidth = setup.width / 2;
-  setup.minimumHeight = setup.height / 2;
+  // The panels' text cannot be read below scale 1; the designer's screen alone may be smaller.
+  setup.minimumWidth = options.c64Panel ? setup.width : setup.width / 2;
+  setup.minimumHeight = options.c64Panel ? setup.height : setup.height / 2;
   setup.lost = SayWindowLost;
   if (!platform::OpenWindow(setup, error)) return false;
   gConsole = Console{};
@@ -192,6 +248,7 @@ bool OpenWindow(const WindowOptions& options, std::string& error) {
   gConsole.integerScale = options.integerScale;
   gConsole.c64Panel = options.c64Panel;
   gConsole.title = gConsole.shownTitle = options.title;
+  gConsole.lost = options.lost;
   gfx::UseConsoleBackend({WindowKeyWaiting, WindowReadKey, WindowDiscardKeys, WindowTone, WindowPresent});
   WindowPresent();
   return true;

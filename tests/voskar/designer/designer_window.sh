@@ -4,7 +4,8 @@
 # key the window must show exactly the frame a scripted run of the keys so far ends on, and
 # its C64 panel the picture `--c64-png` writes for them, the note on the last key and the key
 # legend; the window run must leave view1.sav and the golden table.dat behind and exit 0.
-# Then `--classic`: the window with the designer's screen alone, as before the panel.
+# Then `--classic`: the window with the designer's screen alone, as before the panels, at
+# scale 2 and at scale 1.
 #   designer_window.sh VOSKAR GOLDEN_TABLE WORKDIR
 set -u
 voskar=$1 golden_table=$2 work=$3
@@ -14,7 +15,8 @@ rm -rf "$work" && mkdir -p "$work/frames" "$work/window"
 # frame KEYS NAME [NOTE]: the frame and the C64 picture the scripted run of KEYS ends on, and
 # the note the panel shows after the last key.
 frame() {
-  (cd "$work/frames" && "$voskar" --keys "$1" --png "$work/frames/$2" --c64-png "$work/frames/${2%.png}.c64.png") ||
+  (cd "$work/frames" && "$voskar" --keys "$1" --png "$work/frames/$2" --c64-png "$work/frames/${2%.png}.c64.png" \
+     --window-png "$work/frames/${2%.png}.window.png") ||
     { echo "designer_window: scripted run of \"$1\" failed"; exit 1; }
   [ $# -lt 3 ] || printf '%s' "$3" > "$work/frames/${2%.png}.note"
 }
@@ -31,7 +33,7 @@ frame 'rif!i1~ ' after_dump.png 'table.dat written: 30 views, total $3EF4'
 f=$work/frames
 cd "$work/window" || exit 1
 "$here/../window_check.sh" --shots "$work/shots" --timeout 30 --panel \
-  --expect "$f/start.png" \
+  --expect-size 1312x480 --expect "$f/start.png" \
   --type r --expect "$f/turned.png" \
   --type i --expect "$f/walked.png" \
   --type f --expect "$f/wire.png" \
@@ -51,8 +53,14 @@ cmp -s table.dat "$golden_table" ||
   { echo "designer_window: the window run's table.dat differs from $golden_table"; exit 1; }
 
 "$here/../window_check.sh" --shots "$work/classic" --timeout 30 \
-  --expect "$f/start.png" \
+  --expect-size 1280x960 --expect "$f/start.png" \
   --type r --expect "$f/turned.png" \
   --key Escape \
   -- "$voskar" --classic || exit 1
-echo "designer_window: passed (screenshots in $work/shots and $work/classic)"
+# At scale 1 too, on a smaller screen: the designer's screen alone, as it always was.
+"$here/../window_check.sh" --shots "$work/classic1" --timeout 30 --screen 1000x800 \
+  --expect-size 640x480 --expect "$f/start.png" \
+  --type r --expect "$f/turned.png" \
+  --key Escape \
+  -- "$voskar" --classic || exit 1
+echo "designer_window: passed (screenshots in $work/shots, $work/classic and $work/classic1)"
