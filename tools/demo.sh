@@ -31,6 +31,7 @@ examples/maze/build.sh "$build/bin" "$maze" > "$build/demo-maze.log" 2>&1 || { c
 echo
 echo "demo: the maze game is $maze/MAZE.PRG (VOSKAR's table.dat as TABLES.LIB beside it)"
 echo "demo: LOAD\"MAZE\",8,1 and RUN; I/K step, J/L turn (or the cursor keys)"
+if [ -f "$maze/MAZE.D64" ]; then echo "demo: on a 1541 disk image: $maze/MAZE.D64 (LOAD\"*\",8,1 and RUN)"; fi
 if [ -x "$build/bin/c64run" ]; then
   echo "demo: its screen after start-up and the keys JJJIII, in the kit's 6502 runner:"
   "$build/bin/c64run" "$maze/MAZE.PRG" --keys JJJIII --until-getin-exhausted --screen 2>&1 | sed -n '1,27p' || true

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the maze game: VOSKAR writes the maze as MAP.LIB (the built-in maze, or the map file
 # given) and its face tables as table.dat, which becomes the DATA block "views" in TABLES.LIB,
-# and KELDRA assembles MAZE.ASM with its libraries.
+# and KELDRA assembles MAZE.ASM with its libraries; cc1541 puts the game on a disk image,
+# MAZE.D64, as the file MAZE.
 # Usage: build.sh BIN_DIR OUT_DIR [MAP_FILE]   (BIN_DIR holds keldra and voskar)
 set -euo pipefail
 bin=$(realpath "$1")
@@ -9,6 +10,28 @@ out=$2
 map=()
 if [ $# -ge 3 ]; then map=(--map "$(realpath -m "$3")"); fi
 here=$(dirname "$(realpath "$0")")
+
+# MAZE.D64: the program as the file MAZE on a disk named MAZE, whole or not at all: cc1541
+# makes it in a hidden folder beside it, and it is renamed into place once complete. cc1541
+# turns lower-case letters into PETSCII's plain ones, which LOAD"MAZE",8 matches (upper
+# case would become shifted letters). Without cc1541 the build goes on without the image,
+# and an older one, which would hold an older game, goes.
+write_disk_image() {
+  local prg=$1 d64=$2 tool=${CC1541:-cc1541}
+  if ! command -v "$tool" > /dev/null; then
+    rm -f "$d64"
+    echo "build.sh: no $d64: cc1541 not found (tools/install-deps.sh installs it)" >&2
+    return 0
+  fi
+  # Not local: the trap runs after the function when cc1541's failure ends the script.
+  disk_work=$(mktemp -d ".$d64-XXXXXX")
+  trap 'rm -rf "$disk_work"' EXIT
+  "$tool" -q -n maze -i "01 2a" -f maze -w "$prg" "$disk_work/$d64"
+  mv "$disk_work/$d64" "$d64"
+  rm -rf "$disk_work"
+  trap - EXIT
+}
+
 mkdir -p "$out"
 cd "$out"
 rm -f MAZE.PRG table.dat TABLES.LIB MAP.LIB
@@ -29,3 +52,4 @@ chmod "$(printf '%o' $((0666 & ~0$(umask))))" "$tables"
 mv "$tables" TABLES.LIB
 trap - EXIT
 "$bin/keldra" maze /Q
+write_disk_image MAZE.PRG MAZE.D64

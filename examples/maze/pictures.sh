@@ -60,11 +60,11 @@ from=$(cycles corridors --irq --keys "" --until-getin-exhausted)
 run corridors --irq --keys "$walk" --until-getin-exhausted --from-cycle "$from" --video "$work/new/corridors-walk.gif"
 
 # A turn as displayed: the game clears the screen and draws the new view while the beam goes
-# on showing what is there. The key is taken when `main.key` runs; the runs stop 3,000, 15,000
+# on showing what is there. The key is taken when `main:key` runs; the runs stop 3,000, 15,000
 # and 30,000 cycles later (each picture the last frame complete by then), and at the ends of
 # the frame in which the key was taken and of the three after it (the last shows the new view).
 (cd "$work/maze" && "$bin/keldra-labels" maze > /dev/null 2>&1)
-key=$(sed -n 's/^al 00\([0-9A-F]*\) \.main\.key$/\1/p' "$work/maze/MAZE.LBL")
+key=$(sed -n 's/^al 00\([0-9A-F]*\) \.main:key$/\1/p' "$work/maze/MAZE.LBL")
 turn="${pad}L"
 taken=$(cycles maze --irq --keys "$turn" --until "\$$key")
 for after in 3000 15000 30000; do

@@ -6,7 +6,8 @@
 #           equal pixel for pixel to the committed PNG
 #   window  voskar.exe's own window under Xvfb, typed at as a person would: each key's frame
 #           and C64 panel shown exactly, view1.sav and table.dat left behind, closing the
-#           window ends it; then the --classic window, the designer's screen alone
+#           window ends it; then the --classic window, the designer's screen alone (and
+#           Shift+F2, a function key that saves view2.sav)
 # Usage: voskar-checks.sh dump|frames|window VOSKAR-COMMAND LINUX-BUILD SCRATCH
 set -u
 check=$1 voskar=$2 linux=$3 scratch=$4
@@ -97,8 +98,12 @@ case "$check" in
     (cd "$scratch/classic" &&
       "$root/tests/voskar/window_check.sh" --shots "$scratch/classic-shots" --timeout 60 \
         --compare "$linux/tests/bin/voskar-screen-compare" \
-        --expect "$f/start.png" --type r --expect "$f/turned.png" --key Escape \
+        --expect "$f/start.png" --type r --expect "$f/turned.png" \
+        --key shift+F2 --wait-file view2.sav --expect "$f/turned.png" --key Escape \
         -- $voskar --classic) || fail "the --classic window run failed (screenshots in $scratch/classic-shots)"
+    # Shift+F2 saves view2.sav as @ does.
+    printf '7 2 0 2 1\n' >"$scratch/view2.expected"
+    same_text_crlf "$scratch/classic/view2.sav" "$scratch/view2.expected"
     echo "voskar window: passed (screenshots in $scratch/shots and $scratch/classic-shots)"
     ;;
   *) fail "unknown check" ;;

@@ -16,8 +16,9 @@ extern char ViewSaveFilename[10];
 void PrintStatusLines();
 
 /// Applies one key by the command table (in map mode by the map's keys, map_mode.h), or a
-/// mouse event (graphics::kKeyMouse); false for Esc, which leaves the loop. A key not in the
-/// table does nothing.
+/// mouse event (graphics::kKeyMouse); false for Esc, which leaves the loop, and for a key
+/// whose action the user cut short by asking to end the program (Esc during the dump's tones).
+/// A key not in the table does nothing.
 bool ApplyKey(int key);
 
 /// b: solid walls on or off, with a note.
@@ -29,10 +30,15 @@ bool SaveView(char digit, std::string& error);
 /// SaveView, silent on failure.
 void SaveView(char digit);
 
+/// What a load of a settings file found.
+struct ViewLoad {
+  int values = 0;      ///< how many of the five values were read; the rest kept theirs
+  int error = 0;       ///< errno of a file that could not be opened or read; 0 when it was
+};
+
 /// Reads FRot, FSmlX, FSmlY, mapx and mapy from view<digit>.sav without range checks; from the
-/// first value missing or unreadable on, the settings keep their values. False when there is
-/// no such file.
-bool LoadView(char digit);
+/// first value missing or unreadable on, the settings keep their values.
+ViewLoad LoadView(char digit);
 
 /// The interactive loop: status lines, preview, key. Returns at Esc, at an Esc while paused,
 /// or when the keys run out.

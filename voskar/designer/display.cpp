@@ -31,14 +31,18 @@ std::vector<uint8_t> gFinalFrame;
 gfx::C64Cells gFinalCells{};
 std::vector<uint8_t> gFinalMapPanel;
 
-// The model's texts, key waits, tone and clearing, on the graphics screen.
+// The model's texts, key waits, tone, clearing and notes, on the graphics screen and its panel.
 ConsoleHooks ScreenConsole() {
   return {
       [](int16_t column, int16_t row) { gfx::GotoXY(column, row); },
       [](const char* text) { gfx::PutText(text); },
       [] { WaitForKey(); },
-      [](int16_t hertz, int16_t millis) { gfx::Tone(hertz, millis); },
+      [](int16_t hertz, int16_t millis) { return gfx::Tone(hertz, millis); },
       [] { gfx::ClearViewport(); },
+      [](const char* text) {
+        Note(text);
+        gfx::Present();
+      },
   };
 }
 

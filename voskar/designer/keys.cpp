@@ -2,7 +2,9 @@
 //
 // Keys are case-sensitive; nothing limits the values, so a setting may go to zero or below.
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "voskar/designer/c64_panel.h"
@@ -51,9 +53,21 @@ void SaveWithNote(char digit) {
   }
 }
 
+// "loaded" only when the file gave all five values.
 void LoadWithNote(char digit) {
-  const bool found = LoadView(digit);
-  Note(ViewFileName() + (found ? " loaded" : " not found, nothing loaded"));
+  const ViewLoad load = LoadView(digit);
+  const std::string name = ViewFileName();
+  if (load.values == 5) {
+    Note(name + " loaded");
+  } else if (load.values > 0) {
+    Note(name + ": only " + std::to_string(load.values) + " of its 5 numbers read, the rest kept");
+  } else if (load.error == ENOENT) {
+    Note(name + " not found, nothing loaded");
+  } else if (load.error != 0) {
+    Note(name + " cannot be read: " + std::strerror(load.error) + ", nothing loaded");
+  } else {
+    Note(name + " holds no position (5 numbers), nothing loaded");
+  }
 }
 
 std::string Hex4(unsigned value) {
@@ -62,10 +76,17 @@ std::string Hex4(unsigned value) {
   return text;
 }
 
+// Set by a key whose action the user cut short by asking to end the program.
+bool gEndAsked = false;
+
 void DumpWithNote() {
   const DumpResult result = DumpAll();
+  if (result.ended) {
+    gEndAsked = true;
+    return;
+  }
   if (!result.written) {
-    Note("table.dat NOT written: " + result.error);
+    Note(NotWrittenNote(result.error));
     return;
   }
   std::string text = "table.dat written: " + std::to_string(result.views) + " views, ";
@@ -146,6 +167,7 @@ bool ApplyKey(int key) {
   }
   // The note tells what the last key did; keys without one leave it empty.
   Note("");
+  gEndAsked = false;
   if (ApplyEditorKey(key)) return true;
   if (MapMode().active) {
     ApplyMapKey(key);
@@ -154,7 +176,7 @@ bool ApplyKey(int key) {
   for (const KeyCommand& command : kKeyCommands) {
     if (command.key == key) command.apply();
   }
-  return true;
+  return !gEndAsked;
 }
 
 }  // namespace voskar

@@ -7,7 +7,7 @@ namespace {
 bool NoKeyWaiting() { return false; }
 int NoKey() { return kNoMoreKeys; }
 void Nothing() {}
-void NoTone(int, int) {}
+bool NoTone(int, int) { return true; }
 
 constexpr ConsoleBackend kNoConsole = {NoKeyWaiting, NoKey, Nothing, NoTone, Nothing};
 
@@ -26,7 +26,7 @@ int ReadKey() { return gBackend.readKey(); }
 
 void DiscardKeys() { gBackend.discardKeys(); }
 
-void Tone(int hz, int ms) { gBackend.tone(hz, ms); }
+bool Tone(int hz, int ms) { return gBackend.tone(hz, ms); }
 
 void Present() { gBackend.present(); }
 

@@ -59,7 +59,7 @@ struct ConsoleBackend {
   bool (*keyWaiting)();
   int (*readKey)();
   void (*discardKeys)();
-  void (*tone)(int hz, int ms);
+  bool (*tone)(int hz, int ms);
   void (*present)();
 };
 
@@ -80,7 +80,9 @@ int ReadKey();
 void DiscardKeys();
 
 /// Sounds `hz` for `ms` milliseconds and returns when it has ended (silent without a speaker).
-void Tone(int hz, int ms);
+/// False when the user asked to end the program while it sounded (Esc, which is then taken,
+/// or the window closed): the tone is cut short and the caller is to end at once.
+bool Tone(int hz, int ms);
 
 /// Shows the current screen in the window, if there is one.
 void Present();

@@ -26,7 +26,8 @@ void SetC64CellSource(C64CellSource source);
 /// The cells as the source gives them now.
 C64Cells CurrentC64Cells();
 
-/// The line about what just happened ("view1.sav saved"); empty for none.
+/// The line about what just happened ("view1.sav saved"); empty for none. The panel shows it
+/// in kPanelNoteRows rows, broken between words.
 void SetPanelNote(const std::string& note);
 const std::string& PanelNote();
 

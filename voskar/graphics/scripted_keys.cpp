@@ -131,7 +131,11 @@ int ScriptReadKey() {
 
 void ScriptDiscardKeys() {}
 
-void ScriptTone(int hz, int ms) { gScript.tones.push_back({hz, ms}); }
+// A script's keys arrive only when asked for, so none is ever pressed during a tone.
+bool ScriptTone(int hz, int ms) {
+  gScript.tones.push_back({hz, ms});
+  return true;
+}
 
 void ScriptPresent() {}
 

@@ -7,6 +7,7 @@
 #include "voskar/graphics/font8x14.h"
 #include "voskar/graphics/indexed_picture.h"
 #include "voskar/graphics/palette.h"
+#include "voskar/graphics/text_wrap.h"
 
 namespace voskar::graphics {
 namespace {
@@ -65,13 +66,10 @@ DisplayBox PictureBox(const DisplayBox& whole, const DisplayBox& panel) {
 IndexedPicture PanelTextOf(const PanelContent& panel) {
   IndexedPicture text(kPanelWidth, kLayoutHeight);
   text.Text(kTextX, kCaptionY, kCaption, kCaptionColour, kPanelTextColumns);
-  // A long note runs on into its second row.
-  for (int row = 0; row < kPanelNoteRows; ++row) {
-    const size_t from = static_cast<size_t>(row) * kPanelTextColumns;
-    if (from < panel.note.size()) {
-      text.Text(kTextX, kNoteY + row * kGlyphHeight, std::string_view(panel.note).substr(from), kNoteColour,
-                kPanelTextColumns);
-    }
+  // A long note runs on into its second row, broken between words.
+  const std::vector<std::string> note = WrapText(panel.note, kPanelTextColumns, kPanelNoteRows);
+  for (size_t row = 0; row < note.size(); ++row) {
+    text.Text(kTextX, kNoteY + static_cast<int>(row) * kGlyphHeight, note[row], kNoteColour, kPanelTextColumns);
   }
   const size_t rows = std::min<size_t>(panel.legend.size(), kPanelLegendRows);
   for (size_t row = 0; row < rows; ++row) {

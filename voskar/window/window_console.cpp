@@ -19,6 +19,7 @@
 #include "voskar/graphics/panel.h"
 #include "voskar/graphics/tone_wave.h"
 #include "voskar/graphics/window_layout.h"
+#include "voskar/window/window_keys.h"
 
 namespace voskar {
 namespace {
@@ -83,25 +84,11 @@ void WindowPresent() {
 }
 
 // Printable keys come as characters, so shift and keyboard layout are already applied; Enter,
-// Esc, Backspace, Tab and the arrows come as keys, with the codes getch() gives them, and Ctrl
-// with a letter (which types no character) as its control code; Ctrl-Shift-Z is Ctrl-Y, redo.
+// Esc, Backspace, Tab, the arrows, Ctrl with a letter and the function keys come as keys
+// (window_keys.h).
 void TakeKey(int key, uint8_t modifiers) {
-  if ((modifiers & platform::kModCtrl) && key >= 'a' && key <= 'z') {
-    const bool redo = key == 'z' && (modifiers & platform::kModShift);
-    gConsole.keys.push_back(gfx::CtrlKey(redo ? 'y' : static_cast<char>(key)));
-    return;
-  }
-  switch (key) {
-    case platform::kKeyEscape: gConsole.keys.push_back(gfx::kKeyEsc); break;
-    case platform::kKeyEnter: gConsole.keys.push_back(gfx::kKeyEnter); break;
-    case platform::kKeyBackspace: gConsole.keys.push_back(gfx::kKeyBackspace); break;
-    case platform::kKeyTab: gConsole.keys.push_back(gfx::kKeyTab); break;
-    case platform::kKeyUp: gConsole.keys.push_back(gfx::kKeyUp); break;
-    case platform::kKeyDown: gConsole.keys.push_back(gfx::kKeyDown); break;
-    case platform::kKeyLeft: gConsole.keys.push_back(gfx::kKeyLeft); break;
-    case platform::kKeyRight: gConsole.keys.push_back(gfx::kKeyRight); break;
-    default: break;
-  }
+  const int code = ConsoleKeyOf(key, modifiers);
+  if (code != 0) gConsole.keys.push_back(code);
 }
 
 // A button pressed or released, or the pointer moved with one held, over the window with the
@@ -199,26 +186,44 @@ bool StartTone(int hz, int ms) {
   return true;
 }
 
-// Like the PC speaker with a delay: the caller waits until the tone has ended. A window that
-// is closed ends the tone at once, and later tones are not played: the run is ending, and a
-// dump that overflows would otherwise keep it alive for a second per view.
-void WindowTone(int hz, int ms) {
-  if (gConsole.closed) return;
+// An Esc typed before or during a tone asks to end the program: it is taken from the keys.
+bool TakeEsc() {
+  for (auto key = gConsole.keys.begin(); key != gConsole.keys.end(); ++key) {
+    if (*key != gfx::kKeyEsc) continue;
+    gConsole.keys.erase(key);
+    return true;
+  }
+  return false;
+}
+
+bool EndAsked() { return gConsole.closed || TakeEsc(); }
+
+// Like the PC speaker with a delay: the caller waits until the tone has ended. Esc or a closed
+// window ends the tone at once and tells the caller to end: a dump that overflows would
+// otherwise keep the run alive for a second per view.
+bool WindowTone(int hz, int ms) {
+  PumpEvents();
+  if (EndAsked()) return false;
   WindowPresent();
-  if (ms <= 0) return;
+  if (ms <= 0) return true;
   const bool sounding = hz > 0 && StartTone(hz, ms);
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (std::chrono::steady_clock::now() < end && !gConsole.closed) {
+  bool ending = false;
+  while (std::chrono::steady_clock::now() < end && !ending) {
     PumpEvents();
-    std::this_thread::sleep_for(kToneSlice);
+    ending = EndAsked();
+    if (!ending) std::this_thread::sleep_for(kToneSlice);
   }
   if (sounding) platform::CloseSound();
+  return !ending;
 }
 
 // A window destroyed by another program, or a lost display: one line instead of the system's
 // report, and what the program keeps when it ends so.
-void SayWindowLost() {
-  std::fputs("\nGraphics error: the window was closed by another program\n", stdout);
+void SayWindowLost(platform::WindowLoss why) {
+  std::fputs(why == platform::WindowLoss::kDisplayGone ? "\nGraphics error: the display went away\n"
+                                                       : "\nGraphics error: the window was closed by another program\n",
+             stdout);
   std::fflush(stdout);
   if (gConsole.lost) gConsole.lost();
 }

@@ -141,7 +141,7 @@ TEST_F(VoskarMapOptionsTest, ABadMapIsOneMessageAndNothingWritten) {
     const Outcome run = Voskar(std::string("--map wall.map ") + action);
     EXPECT_EQ(run.status, 1) << action;
     EXPECT_EQ(run.out, "") << action;
-    EXPECT_EQ(run.err, "voskar: wall.map:14:7: the start cell (2, 4) is inside a block\n") << action;
+    EXPECT_EQ(run.err, "voskar: wall.map:15:7: the start cell (2, 4) is inside a block\n") << action;
     EXPECT_EQ(Files(), "wall.map ") << action;
   }
   const Outcome missing = Voskar("--map none.map --png out.png");
@@ -161,6 +161,19 @@ TEST_F(VoskarMapOptionsTest, AMapThatCannotBeWrittenIsReported) {
   EXPECT_EQ(folder.err, "voskar: MAP.LIB: Is a directory\n");
   EXPECT_TRUE(fs::is_directory(dir_ / "MAP.LIB" / "inside"));
   EXPECT_EQ(Files(), "MAP.LIB ");
+}
+
+// --write-map writes a map read with --map as its file had it: its comments stay.
+TEST_F(VoskarMapOptionsTest, WriteMapKeepsTheMapsComments) {
+  std::string text = "; Level one, drawn by hand\n\nname Level One   ; shown by the game\nstart 0 0 6 ; facing up\n\n";
+  for (int row = 0; row < 32; ++row) {
+    text += "  " + std::string(32, row == 10 ? '7' : '.') + " ; row " + std::to_string(row) + "\n";
+    if (row == 15) text += "; -- the middle --\n";
+  }
+  Write("hand.map", text);
+  const Outcome run = Voskar("--map hand.map --write-map out.map");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Slurp(dir_ / "out.map"), text);
 }
 
 // A map edited with keys and clicks, headless: map mode's keys, a drag, a click cleared again,
