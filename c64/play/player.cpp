@@ -240,8 +240,10 @@ bool TakeFrame(Machine& machine, const DisplayedFrame& frame, PlayKeeping& keepi
   return !gPlayer.closed;
 }
 
-void SayWindowLost() {
-  std::fputs("c64run: the window was closed by another program\n", stderr);
+void SayWindowLost(platform::WindowLoss why) {
+  std::fputs(why == platform::WindowLoss::kDisplayGone ? "c64run: Graphics error: the display went away\n"
+                                                       : "c64run: Graphics error: the window was closed by another program\n",
+             stderr);
   std::fflush(stderr);
 }
 

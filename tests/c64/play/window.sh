@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# c64run's window under Xvfb, through tests/voskar/window_check.sh (which types, presses keys,
-# takes screenshots and sends the close request):
+# c64run's window under Xvfb, through tests/voskar/window_check.sh (which starts an X server of its
+# own for each run, types, presses keys, takes screenshots and sends the close request):
 #   - keys typed on the host reach the program (echo.PRG shows each key GETIN hands out), and
 #     the window shows exactly the picture --png writes after the same keys headless; the
 #     screenshot key writes that picture too; closing the window ends the run, status 0;
@@ -16,18 +16,14 @@
 #     WORK/maze).
 #   window.sh C64RUN KELDRA COMPARE FIXTURES WORK [MAZE.PRG]
 # COMPARE is c64-window-compare, with kit-x11-close beside it; FIXTURES holds echo.PRG (the
-# golden runs' frames.PRG is taken from tests/c64/run/golden); KELDRA assembles the raster example. Status 77: skipped (no xvfb-run,
-# xdotool or ImageMagick).
+# golden runs' frames.PRG is taken from tests/c64/run/golden); KELDRA assembles the raster example.
+# Status 77: skipped (no Xvfb, xauth, xdotool or ImageMagick).
 set -u
 
-if [ -z "${C64_WINDOW_DISPLAY:-}" ]; then
-  for tool in xvfb-run xdotool import; do
-    command -v "$tool" >/dev/null 2>&1 ||
-      { echo "window: SKIPPED: $tool is not installed (tools/install-deps.sh installs it)"; exit 77; }
-  done
-  exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" \
-    env C64_WINDOW_DISPLAY=1 WINDOW_CHECK_DISPLAY=1 "$0" "$@"
-fi
+for tool in Xvfb xauth xdotool import; do
+  command -v "$tool" >/dev/null 2>&1 ||
+    { echo "window: SKIPPED: $tool is not installed (tools/install-deps.sh installs it)"; exit 77; }
+done
 
 c64run=$(realpath "$1") keldra=$(realpath "$2") compare=$(realpath "$3") fixtures=$(realpath "$4")
 work=$(realpath -m "$5") maze=${6:+$(realpath "$6")}
@@ -42,8 +38,12 @@ fail() { echo "window: $*" >&2; exit 1; }
 window() {  # TITLE SHOTS EXIT STEP... -- C64RUN-ARGUMENTS
   local title=$1 shots=$2 status=$3
   shift 3
-  "$check" --title "$title" --shots "$shots" --compare "$compare" --exit "$status" "$@" ||
-    fail "the window run in $shots failed"
+  "$check" --title "$title" --shots "$shots" --compare "$compare" --exit "$status" "$@"
+  case $? in
+    0) ;;
+    77) exit 77 ;;
+    *) fail "the window run in $shots failed" ;;
+  esac
 }
 frame=19656
 
@@ -76,7 +76,8 @@ grep -qxF "$(tail -n 1 headless.err)" same/program.out ||
   fail "the window's run did not stop where the headless one does: $(cat same/program.out)"
 
 # Pause and go on: frames.PRG counts the frames on its screen.
-window "c64run frames.PRG" "$work/pause" 0 --sleep 1 --key F9 --sleep 0.5 --key F12 --wait-file frames-1.png \
+window "c64run frames.PRG" "$work/pause" 0 --sleep 1 --key F9 --expect-title "c64run frames.PRG - paused (F9 goes on)" \
+  --key F12 --wait-file frames-1.png \
   --key F12 --wait-file frames-2.png --key F9 --sleep 0.5 --key F12 --wait-file frames-3.png --close \
   -- "$c64run" frames.PRG --window
 cmp -s frames-1.png frames-2.png || fail "paused, the frames went on"
@@ -97,8 +98,9 @@ echo "window: two seconds of C64 time took ${took} s to the picture"
 # The raster example reads SPACE from the matrix with interrupts off.
 mkdir -p raster && cp "$here/../../../examples/raster/RASTER.ASM" "$here/../../../examples/raster/EFFECTS.LIB" raster/
 (cd raster && "$keldra" raster /Q >keldra.log 2>&1) || fail "the raster example did not assemble"
-window "c64run RASTER.PRG" "$work/bars" 0 --sleep 1 --key space --wait-file raster.png --close \
-  -- "$c64run" raster/RASTER.PRG --window --png raster.png
+window "c64run RASTER.PRG" "$work/bars" 0 --sleep 1 --key space \
+  --expect-title "c64run RASTER.PRG - stopped: returned to BASIC (close the window to end)" --close \
+  -- "$c64run" raster/RASTER.PRG --window
 grep -q "cycles: returned to BASIC$" bars/program.out || fail "SPACE did not end the raster example: $(cat bars/program.out)"
 
 [ -n "$maze" ] || { echo "window: passed (no maze game given)"; exit 0; }
@@ -108,10 +110,10 @@ grep -q "cycles: returned to BASIC$" bars/program.out || fail "SPACE did not end
 keys() { printf "%${2}s" | tr ' ' "$1"; }
 walk=$(keys I 20)$(keys L 6)$(keys I 24)$(keys J 6)$(keys I 24)$(keys J 6)$(keys I 18)$(keys L 6)$(keys I 18)$(keys L 6)$(keys I 47)
 mkdir -p maze
-shot() {  # KEYS PICTURE: the frame after the game has drawn the view the keys lead to
+shot() {  # KEYS PICTURE: the view the keys lead to, once a refused step's red flash has faded
   local end
   end=$("$c64run" "$maze" --keys "$1" --until-getin-exhausted --cycles 2>/dev/null | sed -n 's/^cycles //p')
-  "$c64run" "$maze" --keys "$1" --max-cycles $(((end / frame + 2) * frame)) --png "$2" 2>/dev/null
+  "$c64run" "$maze" --keys "$1" --max-cycles $(((end / frame + 30) * frame)) --png "$2" 2>/dev/null
 }
 shot "" maze/at-0.png
 steps=(--expect maze/at-0.png)
