@@ -285,8 +285,6 @@ C64Stop Play(Machine& machine, const C64Limits& limits, PlayKeeping& keeping) {
   return stop;
 }
 
-bool PlayerClosed() { return gPlayer.closed; }
-
 void ShowUntilClosed(const std::string& why) {
   if (!gPlayer.open) return;
   if (gPlayer.soundOpen) platform::ClearSamples();

@@ -51,9 +51,6 @@ bool OpenPlayer(const PlaySetup& setup, std::string& error);
 /// not drawn again.
 C64Stop Play(Machine& machine, const C64Limits& limits, PlayKeeping& keeping);
 
-/// True once the player has closed the window.
-bool PlayerClosed();
-
 /// For a program that has stopped: the window keeps showing its last frame, `why` in the title,
 /// until the player closes it (F12 still writes the picture).
 void ShowUntilClosed(const std::string& why);
