@@ -37,6 +37,7 @@ struct Player {
   bool paused = false;
   bool warp = false;
   bool stale = true;       // the window asked for its picture again
+  bool staleSound = false; // the SID's samples not taken in warp, to be thrown away
   HostKeyboard keyboard;
   FramePacer pacer;
   DisplayedFrame shown;    // what the window shows
@@ -208,10 +209,20 @@ void KeepSound(PlayKeeping& keeping) {
   keeping.soundCut += gPlayer.samples.size() - kept;
 }
 
-// The sound made since the last frame: kept when asked, and played.
+// The sound made since the last frame: kept when asked, and played. In warp, with nothing to
+// keep, the SID is left to drop its samples, which costs it far less than making them (the run
+// goes faster), and what it kept meanwhile is thrown away when real time comes back.
 void TakeFrameSound(Machine& machine, PlayKeeping& keeping) {
+  if (gPlayer.warp && !keeping.sound) {
+    gPlayer.staleSound = true;
+    return;
+  }
   gPlayer.samples.clear();
   TakeSound(machine, gPlayer.samples);
+  if (gPlayer.staleSound) {
+    gPlayer.staleSound = false;
+    return;
+  }
   KeepSound(keeping);
   if (!gPlayer.soundOpen || gPlayer.warp) return;
   platform::QueueSamples(gPlayer.samples);

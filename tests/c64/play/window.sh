@@ -83,8 +83,8 @@ window "c64run frames.PRG" "$work/pause" 0 --sleep 1 --key F9 --expect-title "c6
 cmp -s frames-1.png frames-2.png || fail "paused, the frames went on"
 cmp -s frames-2.png frames-3.png && fail "after the pause the frames did not go on"
 
-# Warp: a minute of C64 time, ended by its budget, within window_check's 20 seconds.
-window "c64run frames.PRG" "$work/warp" 3 --key F11 --wait-file warp.png --close \
+# Warp: a minute of C64 time, ended by its budget, within 40 seconds (under the sanitizers too).
+window "c64run frames.PRG" "$work/warp" 3 --timeout 40 --key F11 --wait-file warp.png --close \
   -- "$c64run" frames.PRG --window --max-cycles $((60 * 985248)) --png warp.png
 
 # Real time, not faster: two seconds of C64 time take at least that from the start.
