@@ -14,7 +14,7 @@ constexpr MapRow Row(std::array<int8_t, 9> fromColumn12) {
   return row;
 }
 
-constexpr MazeMap MakeBuiltInMap() {
+MazeMap MakeBuiltInMap() {
   MazeMap map;
   map.cells[5] = Row({0, 1, 2, 3, 0, 0, 0, 0, 0});
   map.cells[6] = Row({0, 8, 0, 4, 0, 0, 0, 0, 0});
@@ -27,14 +27,15 @@ constexpr MazeMap MakeBuiltInMap() {
   return map;
 }
 
-constexpr MazeMap kBuiltInMap = MakeBuiltInMap();
-
 }  // namespace
 
 int8_t CellAt(const MazeMap& map, int16_t x, int16_t y) {
   return map.cells[(y - kLowestCoordinate) & (kMapSide - 1)][(x - kLowestCoordinate) & (kMapSide - 1)];
 }
 
-const MazeMap& BuiltInMap() { return kBuiltInMap; }
+const MazeMap& BuiltInMap() {
+  static const MazeMap map = MakeBuiltInMap();
+  return map;
+}
 
 }  // namespace voskar::maps

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace voskar::maps {
 
@@ -31,12 +32,13 @@ struct MapStart {
   int16_t subX = 2, subY = 0;      ///< sub-square of the cell, each 0..2
 };
 
-/// One maze: the cells, the start and, when it has one, the exit cell.
+/// One maze: the cells, the start and, when it has one, the exit cell and its name.
 struct MazeMap {
   MapCells cells{};
   MapStart start;
   bool hasExit = false;
   MapCell exit;
+  std::string name;  ///< the map's name line; empty when it has none
 };
 
 /// The cell at map (x, y), coordinates wrapping every 32 cells.
