@@ -1,8 +1,9 @@
 # Front door of the kit. `make` builds build/bin/keldra and build/bin/voskar;
 # `make test` builds everything and runs every test (plus a sanitizer build);
 # `make demo` builds and runs the bundled examples; `make docs-frames` renders the
-# VOSKAR frames of docs/voskar.md again. `make windows` cross-builds the programs
-# for Windows into build-win/bin/*.exe, `make dist-windows` packs them with the
+# VOSKAR frames of docs/voskar.md and the pictures of docs/c64run.md again.
+# `make windows` cross-builds the programs for Windows into build-win/bin/*.exe,
+# `make dist-windows` packs them with the
 # manuals and the examples into one zip, `make test-windows` runs them under wine.
 # `make install` puts the programs, manuals and editor files under PREFIX (default
 # /usr/local; DESTDIR is honoured), and `make uninstall` removes them again.
@@ -31,7 +32,7 @@ $(BUILD)/CMakeCache.txt:
 # A build configured before SDL2 was installed looks for it again, so that VOSKAR gets its
 # window once tools/install-deps.sh (make test, make demo) has put SDL2 there.
 build: $(BUILD)/CMakeCache.txt
-	@if grep -q '^VOSKAR_HAVE_SDL:INTERNAL=OFF' $(BUILD)/CMakeCache.txt && \
+	@if grep -q '^KIT_HAVE_SDL:INTERNAL=OFF' $(BUILD)/CMakeCache.txt && \
 	    grep -q '^KIT_SDL:BOOL=ON' $(BUILD)/CMakeCache.txt; then cmake -S . -B $(BUILD) | grep 'VOSKAR:' || true; fi
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -58,7 +59,7 @@ $(ASAN_BUILD)/CMakeCache.txt:
 	cmake -S . -B $(ASAN_BUILD) -DKIT_SANITIZE=ON -DKIT_BENCH=OFF -DKIT_WERROR=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
 
 test-asan: $(ASAN_BUILD)/CMakeCache.txt
-	@if grep -q '^VOSKAR_HAVE_SDL:INTERNAL=OFF' $(ASAN_BUILD)/CMakeCache.txt && \
+	@if grep -q '^KIT_HAVE_SDL:INTERNAL=OFF' $(ASAN_BUILD)/CMakeCache.txt && \
 	    grep -q '^KIT_SDL:BOOL=ON' $(ASAN_BUILD)/CMakeCache.txt; then cmake -S . -B $(ASAN_BUILD) | grep 'VOSKAR:' || true; fi
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 $(CTEST) -LE nosan
@@ -69,6 +70,8 @@ demo: deps build
 
 docs-frames: build
 	@tools/docs-frames.sh $(BUILD)
+	@tools/docs-c64run.sh $(BUILD)/bin
+	@examples/raster/pictures.sh $(BUILD)/bin $(BUILD)/raster-pictures
 
 bench: deps build
 	@bench/run $(BUILD)

@@ -17,6 +17,11 @@ echo "demo: on a C64 or in an emulator: LOAD\"RASTER\",8,1 and RUN (or autostart
 if [ -x "$build/bin/c64run" ]; then
   echo "demo: the screen after two million cycles in build/bin/c64run:"
   "$build/bin/c64run" "$out/RASTER.PRG" --max-cycles 2000000 --screen 2>&1 | sed -n '2,27p' || true
+  mkdir -p "$build/demo"
+  "$build/bin/c64run" "$out/RASTER.PRG" --max-cycles 985248 --png "$build/demo/raster.png" \
+    --video "$build/demo/raster.gif" 2> /dev/null || true
+  [ -f "$build/demo/raster.png" ] &&
+    echo "demo: as the C64 displays it, with its colour bars: $build/demo/raster.png (its first second: raster.gif)"
 fi
 # --- end of KELDRA ---
 

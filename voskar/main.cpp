@@ -22,13 +22,13 @@
 #include "voskar/designer/display.h"
 #include "voskar/dump/state_library.h"
 #include "voskar/dump/table_dump.h"
-#include "voskar/map_options.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/framebuffer.h"
 #include "voskar/graphics/png_io.h"
 #include "voskar/graphics/scripted_keys.h"
-#include "voskar/window/sdl_window.h"
 #include "voskar/graphics/window_layout.h"
+#include "voskar/map_options.h"
+#include "voskar/window/window_console.h"
 
 namespace {
 
@@ -74,9 +74,9 @@ std::string gScriptKeys;
 bool gClassic = false;
 
 bool OpenWindowDriver(std::string& error) {
-  gfx::WindowOptions options;
+  voskar::WindowOptions options;
   options.c64Panel = !gClassic;
-  return gfx::OpenWindow(options, error);
+  return voskar::OpenWindow(options, error);
 }
 bool OpenScriptDriver(std::string&) {
   gfx::UseScriptedKeys(gScriptKeys);
@@ -198,6 +198,6 @@ int main(int argc, char** argv) {
   if (!options.stateLib.empty()) return RunStateLibrary(options.stateLib);
   if (options.scripted) return RunScripted(options);
   gClassic = options.classic;
-  voskar::UseGraphicsDriver({OpenWindowDriver, gfx::CloseWindow});
+  voskar::UseGraphicsDriver({OpenWindowDriver, voskar::CloseWindow});
   return voskar::RunDesigner();
 }

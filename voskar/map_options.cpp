@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "voskar/files/whole_file.h"
+#include "platform/files/whole_file.h"
 #include "voskar/maps/game_library.h"
 #include "voskar/maps/map_file.h"
 #include "voskar/maze/map.h"
@@ -37,10 +37,10 @@ void StandAtStart(const maps::MapStart& start) {
 
 // Writes `text` in place of `path`, whole or not at all; false after a message.
 bool WriteWhole(const std::string& path, const std::string& text) {
-  WholeFile file = BeginWholeFile(path);
+  platform::WholeFile file = platform::BeginWholeFile(path, platform::FileKind::kText);
   if (file.out != nullptr) std::fputs(text.c_str(), file.out);
   std::string error;
-  return FinishWholeFile(file, error) || Report(error);
+  return platform::FinishWholeFile(file, error) || Report(error);
 }
 
 // MAP.LIB of the maze in use and the further maps, each read whole; false after a message.

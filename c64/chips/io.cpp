@@ -19,6 +19,8 @@ constexpr uint8_t kControl1 = 0x11;  // bit 7: raster line bit 8
 constexpr uint8_t kRaster = 0x12;
 constexpr uint8_t kIrqLatch = 0x19;
 constexpr uint8_t kIrqEnable = 0x1A;
+constexpr uint8_t kBorder = 0x20;
+constexpr uint8_t kBackground = 0x21;
 constexpr uint8_t kFirstUnusedVic = 0x2F;  // $D02F-$D03F read $FF
 
 // CIA registers, by their offset in the 16-byte block that repeats through $DC00-$DCFF.
@@ -76,6 +78,8 @@ uint8_t ReadVic(C64Io& io, const Memory& memory, uint8_t reg, uint64_t now) {
 }
 
 void WriteVic(C64Io& io, Memory& memory, uint8_t reg, uint8_t value, uint64_t now) {
+  // The lines the beam drew before this write keep the colours they had.
+  if (reg == kBorder || reg == kBackground) AdvanceDisplay(io.display, memory, now);
   switch (reg) {
     case kControl1: io.vic.compareLine = static_cast<uint16_t>((io.vic.compareLine & 0xFF) | (value & 0x80) << 1); break;
     case kRaster: io.vic.compareLine = static_cast<uint16_t>((io.vic.compareLine & 0x100) | value); break;
@@ -146,6 +150,11 @@ uint16_t RasterLine(uint64_t cycle) { return static_cast<uint16_t>(cycle / kCycl
 bool IoVisible(const Memory& memory) {
   const uint8_t port = memory[0x0001];
   return (port & 0x04) != 0 && (port & 0x03) != 0;
+}
+
+bool CharacterRomVisible(const Memory& memory) {
+  const uint8_t port = memory[0x0001];
+  return (port & 0x04) == 0 && (port & 0x03) != 0;
 }
 
 void AdvanceIo(C64Io& io, uint64_t now) {

@@ -5,14 +5,11 @@
 #include <array>
 #include <cstdint>
 
+#include "c64/chips/display.h"
+#include "c64/chips/timing.h"
 #include "c64/cpu/cpu.h"
 
 namespace c64 {
-
-/// PAL timing: cycles of a raster line, lines of a frame, cycles of a frame.
-inline constexpr uint64_t kCyclesPerLine = 63;
-inline constexpr uint64_t kLinesPerFrame = 312;
-inline constexpr uint64_t kCyclesPerFrame = kCyclesPerLine * kLinesPerFrame;  // 19,656
 
 /// Timer A's latch as the C64 sets it at power-on on a PAL machine: an underflow every
 /// $4025 + 1 = 16,422 cycles of the 985,248 Hz clock, 60 a second.
@@ -45,6 +42,7 @@ struct C64Io {
   VicRaster vic;
   CiaTimer cia;
   std::array<uint8_t, 8> keysDown{};  ///< for each column of the keyboard, its rows held down
+  Display display;                   ///< the frames the VIC shows, while switched on
   uint64_t nextEvent = UINT64_MAX;   ///< the earlier of the two; nothing changes before it
 };
 
@@ -57,6 +55,9 @@ uint16_t RasterLine(uint64_t cycle);
 
 /// Whether the processor port at $01 shows I/O at $D000-$DFFF.
 bool IoVisible(const Memory& memory);
+
+/// Whether it shows the character ROM there instead (CHAREN, bit 2, clear and not all RAM).
+bool CharacterRomVisible(const Memory& memory);
 
 /// Latches what has happened up to `now`: the raster reaching the compare line, timer A
 /// underflowing (and reloading, or stopping in one-shot mode).

@@ -22,7 +22,7 @@ enum Op : uint8_t {
   UND,  // undefined opcode
 };
 
-// Addressing modes, in the order of kModes below.
+// Addressing modes, in the order of kModes below and of AddressMode.
 enum Mode : uint8_t {
   IMP,  // implied (also BRK, RTS, stack operations)
   ACC,  // accumulator: ASL A
@@ -96,6 +96,7 @@ static_assert(std::size(kMnemonics) == UND + 1);
 // Operand bytes that follow the opcode, per mode.
 constexpr uint8_t kOperandBytes[] = {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 1, 1, 1};
 static_assert(std::size(kOperandBytes) == REL + 1);
+static_assert(static_cast<Mode>(AddressMode::kRelative) == REL && static_cast<Mode>(AddressMode::kIndirect) == IND);
 
 // The effective address of an instruction, and whether indexing or a branch left the page.
 struct Operand {
@@ -419,7 +420,7 @@ uint16_t ReadWord(const Memory& memory, uint16_t address) {
 OpcodeInfo DescribeOpcode(uint8_t opcode) {
   const Entry& e = kTable[opcode];
   auto length = static_cast<uint8_t>(1 + kOperandBytes[e.mode]);
-  return {kMnemonics[e.op], length, e.cycles, e.op != UND};
+  return {kMnemonics[e.op], length, e.cycles, e.op != UND, static_cast<AddressMode>(e.mode)};
 }
 
 StepResult Step(Cpu& cpu) {

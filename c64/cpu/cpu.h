@@ -84,12 +84,30 @@ struct Stop {
   uint16_t pc;
 };
 
+/// How an instruction finds its operand, as a disassembler writes it.
+enum class AddressMode : uint8_t {
+  kImplied,           ///< RTS; also BRK and the stack operations; an undefined opcode
+  kAccumulator,       ///< ASL A
+  kImmediate,         ///< LDA #$nn
+  kZeroPage,          ///< LDA $nn
+  kZeroPageX,         ///< LDA $nn,X (wraps in page zero)
+  kZeroPageY,         ///< LDX $nn,Y (wraps in page zero)
+  kAbsolute,          ///< LDA $nnnn
+  kAbsoluteX,         ///< LDA $nnnn,X
+  kAbsoluteY,         ///< LDA $nnnn,Y
+  kIndirect,          ///< JMP ($nnnn)
+  kIndexedIndirect,   ///< LDA ($nn,X)
+  kIndirectIndexed,   ///< LDA ($nn),Y
+  kRelative,          ///< BNE, its offset from the next instruction
+};
+
 /// Static facts about one opcode, as needed by a debugger or a test.
 struct OpcodeInfo {
   const char* mnemonic;  ///< "LDA"; "???" for an undefined opcode
   uint8_t length;        ///< instruction length in bytes (1 to 3); 1 when undefined
   uint8_t baseCycles;    ///< cycles before page-crossing and branch penalties; 0 when undefined
   bool defined;          ///< a documented NMOS 6502 opcode
+  AddressMode mode;      ///< how the operand bytes are read
 };
 
 /// Returns the table entry for `opcode`.

@@ -63,14 +63,14 @@ void RecordGuardHit(std::vector<GuardHit>& hits, uint16_t address, uint16_t pc, 
   hits.push_back({address, pc, 1, area});
 }
 
-std::string DescribeGuardHits(const std::vector<GuardHit>& hits) {
+std::string DescribeGuardHits(const std::vector<GuardHit>& hits, const Labels& labels) {
   std::string text;
   for (const GuardHit& hit : hits) {
     const char* area = hit.area;
     char line[160];
-    std::snprintf(line, sizeof line, "guard: $%04X wrote $%04X (%s), %llu time%s\n", hit.pc, hit.address,
-                  area ? area : "protected", static_cast<unsigned long long>(hit.count), hit.count == 1 ? "" : "s");
-    text += line;
+    std::snprintf(line, sizeof line, " wrote $%04X (%s), %llu time%s\n", hit.address, area ? area : "protected",
+                  static_cast<unsigned long long>(hit.count), hit.count == 1 ? "" : "s");
+    text += "guard: " + NamedAddress(labels, hit.pc) + line;
   }
   return text;
 }

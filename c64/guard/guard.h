@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "c64/debug/labels.h"
+
 namespace c64 {
 
 /// What the guard protects.
@@ -31,7 +33,8 @@ const char* GuardedArea(GuardMode mode, uint16_t address, uint8_t processorPort)
 /// first seen).
 void RecordGuardHit(std::vector<GuardHit>& hits, uint16_t address, uint16_t pc, const char* area);
 
-/// One line per hit: "guard: $0812 wrote $00C6 (keyboard buffer count), 3 times".
-std::string DescribeGuardHits(const std::vector<GuardHit>& hits);
+/// One line per hit: "guard: $0812 wrote $00C6 (keyboard buffer count), 3 times", the
+/// writing instruction named by its label when `labels` has one ("$0812 (main:loop+3)").
+std::string DescribeGuardHits(const std::vector<GuardHit>& hits, const Labels& labels = Labels{});
 
 }  // namespace c64

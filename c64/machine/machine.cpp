@@ -44,28 +44,39 @@ void SetWord(Memory& memory, uint16_t address, uint16_t value) {
   memory[static_cast<uint16_t>(address + 1)] = static_cast<uint8_t>(value >> 8);
 }
 
+// The refusal of a program that does not fit below $10000 from its load address.
+LoadResult RunsPast(uint16_t load, uint64_t size) {
+  return {false, load, static_cast<uint32_t>(std::min<uint64_t>(size, UINT32_MAX)),
+          "program loaded at " + HexWord(load) + " with " + std::to_string(size) + " bytes runs past $FFFF"};
+}
+
 }  // namespace
 
 LoadResult LoadPrg(Memory& memory, const std::vector<uint8_t>& image) {
   if (image.size() < 2) return {false, 0, 0, "program file is shorter than its two-byte load address"};
   const auto load = static_cast<uint16_t>(image[0] | image[1] << 8);
-  const auto size = static_cast<uint32_t>(image.size() - 2);
-  if (load + size > 0x10000) {
-    return {false, load, size, "program loaded at " + HexWord(load) + " with " + std::to_string(size) +
-                                   " bytes runs past $FFFF"};
-  }
+  const uint64_t size = image.size() - 2;
+  if (load + size > 0x10000) return RunsPast(load, size);
   std::copy(image.begin() + 2, image.end(), memory.begin() + load);
-  return {true, load, size, ""};
+  return {true, load, static_cast<uint32_t>(size), ""};
 }
 
+// Reads one byte more than the largest program there is, so that a file too long for any
+// load address is never cut to one that fits ($0000 with 65,537 bytes is not $0000 with
+// 65,536); the length in the refusal is the file's own.
 LoadResult LoadPrgFile(Memory& memory, const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return {false, 0, 0, "cannot open " + path};
+  constexpr size_t kLongest = 2 + 0x10000;
   std::vector<uint8_t> image;
   char c;
-  while (image.size() <= 0x10001 && file.get(c)) image.push_back(static_cast<uint8_t>(c));
+  while (image.size() <= kLongest && file.get(c)) image.push_back(static_cast<uint8_t>(c));
   if (file.bad()) return {false, 0, 0, "cannot read " + path};
-  return LoadPrg(memory, image);
+  if (image.size() <= kLongest) return LoadPrg(memory, image);
+  file.clear();
+  file.seekg(0, std::ios::end);
+  const auto length = static_cast<uint64_t>(file.tellg());
+  return RunsPast(static_cast<uint16_t>(image[0] | image[1] << 8), length - 2);
 }
 
 SysResult FindSysAddress(const Memory& memory, uint16_t basicStart) {
@@ -105,6 +116,7 @@ void PrepareC64(Machine& machine) {
   m[0xDC03] = 0x00;            // port B reads the rows
   m[kJiffyClock] = m[kJiffyClock + 1] = m[kJiffyClock + 2] = 0;
   ResetIo(machine.io, machine.cpu.cycles);
+  ResetSid(machine.sid, machine.cpu.cycles);
   machine.cpu.a = machine.cpu.x = machine.cpu.y = 0;
   machine.cpu.p = kUnused;
 }
@@ -113,6 +125,10 @@ void StartSystemInterrupt(Machine& machine) {
   StartJiffyTimer(machine.io, machine.cpu.memory, machine.cpu.cycles);
   machine.typedKeys = true;
 }
+
+void StartSound(Machine& machine, size_t limit) { StartSidSamples(machine.sid, machine.cpu.cycles, limit); }
+
+void TakeSound(Machine& machine, std::vector<int16_t>& out) { TakeSidSamples(machine.sid, machine.cpu.cycles, out); }
 
 void StartAt(Machine& machine, uint16_t start) {
   Cpu& cpu = machine.cpu;

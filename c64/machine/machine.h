@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "c64/guard/guard.h"
 #include "c64/chips/io.h"
 #include "c64/cpu/cpu.h"
+#include "c64/debug/trace.h"
+#include "c64/debug/watch.h"
+#include "c64/guard/guard.h"
+#include "c64/sid/sid.h"
 
 namespace c64 {
 
@@ -42,19 +45,22 @@ constexpr uint16_t kKeyBuffer = 0x0277;      ///< ten bytes
 constexpr uint16_t kKeyBufferSize = 0x0289;  ///< the most keys the buffer takes, 10 at start
 
 /// A C64 reduced to what tests need: the CPU with flat RAM, scripted keys, the CHROUT log,
-/// the raster and the jiffy timer, and the guard's record.
+/// the raster and the jiffy timer, the SID, the guard's record, the trace and the watch points.
 struct Machine {
   Cpu cpu;
   std::vector<uint8_t> keys;    ///< PETSCII codes that GETIN returns, in order
   size_t nextKey = 0;           ///< index of the next key GETIN hands out
   std::vector<uint8_t> output;  ///< every byte passed to CHROUT, PETSCII
   C64Io io;                     ///< the VIC's raster and CIA 1's timer A
+  Sid sid;                      ///< the sound chip, worked out up to the cycle it was last used at
   bool typedKeys = false;       ///< the keys are typed: the service's keyboard scan puts them
                                 ///< into the keyboard buffer, and GETIN takes them from there
   bool keyHeld = false;         ///< the last scan pressed a key; the next one releases it
   GuardMode guard = GuardMode::kOff;
   std::vector<GuardHit> guardHits;  ///< the guard's findings, in the order first seen
-  uint16_t instructionPc = 0;   ///< the instruction running, for the guard
+  uint16_t instructionPc = 0;   ///< the instruction running, for the guard and the watch
+  TraceRing trace;              ///< the last steps, kept on every run
+  WatchPoints watch;            ///< writes to report as they happen
 };
 
 /// The outcome of loading a program file.
@@ -76,7 +82,8 @@ struct SysResult {
 /// Fails when the image has no load address or would run past $FFFF.
 LoadResult LoadPrg(Memory& memory, const std::vector<uint8_t>& image);
 
-/// Reads the file at `path` and loads it as LoadPrg does.
+/// Reads the file at `path` and loads it as LoadPrg does; a file too long for any load
+/// address is refused with its whole length in the message.
 LoadResult LoadPrgFile(Memory& memory, const std::string& path);
 
 /// Walks the BASIC lines from `basicStart` and returns the decimal address of the first line
@@ -87,12 +94,20 @@ SysResult FindSysAddress(const Memory& memory, uint16_t basicStart = kBasicStart
 /// VIC and CIA defaults, the processor port ($01 = $37: BASIC, KERNAL and I/O banked in, which
 /// the traps need), the interrupt vectors of page 3, an empty keyboard buffer, no key down
 /// and a jiffy clock at 0, and registers zero; nothing else in memory changes. The chips are reset: no
-/// interrupt runs until the program or StartSystemInterrupt starts one.
+/// interrupt runs until the program or StartSystemInterrupt starts one, and the SID is silent.
 void PrepareC64(Machine& machine);
 
 /// Starts the interrupt that always runs on a C64: CIA 1's timer A, 60 times a second, into
 /// the system's service (jiffy clock, keyboard scan), and from now on the keys are typed.
 void StartSystemInterrupt(Machine& machine);
+
+/// From now on the SID's output is made into samples (16-bit mono, kSidSampleRate a second),
+/// at most `limit` of them kept until taken (later ones are counted in sid.samples.dropped).
+void StartSound(Machine& machine, size_t limit);
+
+/// Appends to `out` the SID's samples made since the last call (or since StartSound): the sound
+/// up to the machine's cycle count. A player calls it after each stretch of the run it paces.
+void TakeSound(Machine& machine, std::vector<int16_t>& out);
 
 /// Points PC at `start` with a return address on the stack that leads to kBasicReady.
 void StartAt(Machine& machine, uint16_t start);

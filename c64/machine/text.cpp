@@ -62,16 +62,6 @@ int CharacterKey(char ch) {
   return -1;
 }
 
-// Screen codes $00-$3F look like PETSCII $40-$5F and $20-$3F, whose ASCII look-alikes share
-// their codes (the pound sign, up arrow and left arrow sit where ASCII has \, ^ and _).
-char ScreenCodeText(uint8_t code) {
-  if (code < 0x20) return static_cast<char>(code + 0x40);
-  if (code < 0x40) return static_cast<char>(code);
-  if (code == 0xA0) return '~';
-  if (code >= 0x81 && code <= 0x9A) return static_cast<char>(code - 0x81 + 'a');
-  return '`';
-}
-
 std::string KeyText(uint8_t code) {
   for (const KeyName& k : kKeyNames) {
     if (k.code == code) return std::string("{") + k.name + "}";
@@ -89,9 +79,19 @@ void AppendRows(std::string& out, const Memory& memory, uint16_t base, char (*ce
   }
 }
 
-char ColourText(uint8_t value) { return "0123456789ABCDEF"[value & 0x0F]; }
-
 }  // namespace
+
+// Screen codes $00-$3F look like PETSCII $40-$5F and $20-$3F, whose ASCII look-alikes share
+// their codes (the pound sign, up arrow and left arrow sit where ASCII has \, ^ and _).
+char ScreenCodeText(uint8_t code) {
+  if (code < 0x20) return static_cast<char>(code + 0x40);
+  if (code < 0x40) return static_cast<char>(code);
+  if (code == 0xA0) return '~';
+  if (code >= 0x81 && code <= 0x9A) return static_cast<char>(code - 0x81 + 'a');
+  return '`';
+}
+
+char ColourText(uint8_t value) { return "0123456789ABCDEF"[value & 0x0F]; }
 
 KeyScript ParseKeyScript(const std::string& script) {
   KeyScript result;

@@ -33,6 +33,13 @@ std::string HexWord(uint16_t value);
 /// A byte as the harness's messages write it: "$02".
 std::string HexByte(uint8_t value);
 
+/// A screen code as the screen dump shows it: $00-$3F as their ASCII look-alikes, $A0 (the
+/// reversed space, a solid block) as "~", reversed letters as "a"-"z", any other code as "`".
+char ScreenCodeText(uint8_t code);
+
+/// A colour (low nybble) as one hex digit, "0"-"F".
+char ColourText(uint8_t value);
+
 /// The 40 x 25 screen at `screen` and colour RAM ($D800) as text: a header line and 25
 /// rows of characters between bars, then a header line and 25 rows of colours, one hex
 /// digit per cell. Screen codes $00-$3F show as their ASCII look-alikes, $A0 (the reversed

@@ -2,20 +2,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "c64/chips/io.h"
 #include "c64/machine/text.h"
-#include "c64/run/png_file.h"
-#include "c64/screen/picture.h"
+#include "c64/run/debugging.h"
+#include "c64/run/frame_outputs.h"
+#include "c64/run/options.h"
+#include "c64/run/stop_report.h"
+#include "c64/run/video_file.h"
+#include "c64/run/wav_file.h"
 #include "c64/system/run.h"
+#include "c64/system/run_frames.h"
 
 namespace {
 
 using namespace c64;
-
-constexpr uint64_t kDefaultMaxCycles = 100'000'000;  // about 100 seconds of C64 time
 
 // Exit statuses: the program ended as asked, the run could not start, the CPU met something
 // it cannot go on from, or the cycle budget ran out first.
@@ -25,133 +28,58 @@ constexpr int kExitFault = 2;
 constexpr int kExitBudget = 3;
 constexpr int kExitGuard = 4;  // ended as asked, but the guard caught writes
 
-constexpr const char* kUsage =
-    "usage: c64run FILE.PRG [--keys STRING] [--max-cycles N] [--until-getin-exhausted]\n"
-    "              [--start ADDR] [--until ADDR] [--irq] [--guard | --guard-kernal]\n"
-    "              [--screen] [--cycles] [--png FILE]\n"
-    "Runs FILE.PRG from the SYS address of its BASIC line (or from --start) until it returns,\n"
-    "loops on a jump to itself, reaches --until, uses up the keys (--until-getin-exhausted)\n"
-    "or N cycles (default 100000000). GETIN ($FFE4) reads --keys, e.g. \"WASD{RETURN}{F1}{13}\";\n"
-    "CHROUT ($FFD2) output is printed. --irq runs the C64's 60 Hz interrupt (jiffy clock,\n"
-    "keyboard scan): the keys are then typed into the keyboard buffer. --guard reports the\n"
-    "program's writes into the KERNAL's and BASIC's RAM, --guard-kernal into the KERNAL's.\n"
-    "--screen dumps the visible screen and colour RAM, --cycles prints the cycle count,\n"
-    "--png writes a picture of the screen at the end. ADDR is decimal, $hex or 0xhex.\n"
-    "Exit status: 0 ended as asked, 1 usage, load or picture error, 2 BRK, undefined opcode or\n"
-    "unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard caught writes.\n";
-
-struct Options {
-  std::string file;
-  std::string keys;
-  uint64_t maxCycles = kDefaultMaxCycles;
-  bool untilGetinExhausted = false;
-  std::optional<uint16_t> start;
-  std::optional<uint16_t> until;
-  bool screen = false;
-  bool cycles = false;
-  bool irq = false;
-  bool guard = false;
-  bool guardKernal = false;
-  std::string png;
-};
-
-// A number written in decimal, or in hex after "$" or "0x"; nullopt when it is not one.
-std::optional<uint64_t> ParseNumber(const std::string& text) {
-  size_t first = 0;
-  if (text.rfind("$", 0) == 0) first = 1;
-  if (text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0) first = 2;
-  const int base = first == 0 ? 10 : 16;
-  if (first >= text.size() || text.size() - first > 19) return std::nullopt;
-  char* end = nullptr;
-  const unsigned long long value = std::strtoull(text.c_str() + first, &end, base);
-  if (*end != '\0' || text[first] == '-' || text[first] == '+') return std::nullopt;
-  return value;
-}
-
 bool Fail(const std::string& message) {
   std::fprintf(stderr, "c64run: %s\n", message.c_str());
   return false;
 }
 
-bool ParseAddress(const std::string& option, const char* text, std::optional<uint16_t>& out) {
-  const auto value = ParseNumber(text);
-  if (!value || *value > 0xFFFF) return Fail("bad address for " + option + ": " + text);
-  out = static_cast<uint16_t>(*value);
-  return true;
+// The SID's sound is made into samples only when it is to be written: most runs need none.
+// A run of more than half an hour keeps the first half hour.
+constexpr size_t kWavKeptSamples = size_t{30} * 60 * kSidSampleRate;
+
+void StartRunSound(const Options& o, Machine& machine) {
+  if (!o.wav.empty()) StartSound(machine, kWavKeptSamples);
 }
 
-bool ParseCycles(const char* text, uint64_t& out) {
-  const auto value = ParseNumber(text);
-  if (!value) return Fail(std::string("bad cycle count for --max-cycles: ") + text);
-  out = *value;
-  return true;
-}
-
-// Reads the option at argv[i] (and its value, advancing i); false after printing why not.
-bool ParseOption(int argc, char** argv, int& i, Options& o) {
-  const std::string arg = argv[i];
-  bool* flag = arg == "--until-getin-exhausted" ? &o.untilGetinExhausted
-               : arg == "--screen"              ? &o.screen
-               : arg == "--cycles"              ? &o.cycles
-               : arg == "--irq"                 ? &o.irq
-               : arg == "--guard"               ? &o.guard
-               : arg == "--guard-kernal"        ? &o.guardKernal
-                                                : nullptr;
-  if (flag) {
-    *flag = true;
-    return true;
+// The run's sound as a WAV file; false after printing why it was not written.
+bool WriteRunSound(const Options& o, Machine& machine) {
+  if (o.wav.empty()) return true;
+  std::vector<int16_t> samples;
+  TakeSound(machine, samples);
+  if (machine.sid.samples.dropped > 0) {
+    std::fprintf(stderr, "c64run: %s: the sound is cut at %zu minutes\n", o.wav.c_str(), kWavKeptSamples / kSidSampleRate / 60);
   }
-  const bool takesValue =
-      arg == "--keys" || arg == "--max-cycles" || arg == "--start" || arg == "--until" || arg == "--png";
-  if (!takesValue) return Fail("unknown option: " + arg);
-  if (i + 1 >= argc) return Fail(arg + " needs a value");
-  const char* value = argv[++i];
-  if (arg == "--keys" || arg == "--png") {
-    (arg == "--keys" ? o.keys : o.png) = value;
-    return true;
-  }
-  if (arg == "--max-cycles") return ParseCycles(value, o.maxCycles);
-  return ParseAddress(arg, value, arg == "--start" ? o.start : o.until);
+  std::string error;
+  return WriteWavFile(o.wav, samples, error) || Fail(error);
 }
 
-bool ParseCommandLine(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    if (argv[i][0] == '-' && argv[i][1] != '\0') {
-      if (!ParseOption(argc, argv, i, o)) return false;
-    } else if (o.file.empty()) {
-      o.file = argv[i];
-    } else {
-      return Fail(std::string("more than one program file: ") + argv[i]);
-    }
-  }
-  if (o.file.empty()) return Fail("no program file given");
-  if (o.guard && o.guardKernal) return Fail("--guard and --guard-kernal exclude each other");
-  return true;
-}
-
-// Loads the program, the keys and the start address into a fresh machine.
-bool Prepare(const Options& o, Machine& machine) {
+// Loads the program, the keys, the labels and the start address into a fresh machine.
+bool Prepare(const Options& o, Machine& machine, Debugging& debugging) {
   PrepareC64(machine);
   const LoadResult load = LoadPrgFile(machine.cpu.memory, o.file);
   if (!load.ok) return Fail(o.file + ": " + load.error);
   const KeyScript script = ParseKeyScript(o.keys);
   if (!script.ok) return Fail(script.error);
   machine.keys = script.keys;
-  uint16_t start = o.start.value_or(0);
-  if (!o.start) {
+  std::string error;
+  if (!SetUpDebugging(o, debugging, error)) return Fail(error);
+  uint16_t start = debugging.start.value_or(0);
+  if (!debugging.start) {
     const SysResult sys = FindSysAddress(machine.cpu.memory);
     if (!sys.ok) return Fail(o.file + ": " + sys.error + " (give --start ADDR)");
     start = sys.address;
   }
   StartAt(machine, start);
   if (o.irq) StartSystemInterrupt(machine);
+  StartRunSound(o, machine);
   machine.guard = o.guard ? GuardMode::kSystem : o.guardKernal ? GuardMode::kKernal : GuardMode::kOff;
+  AttachDebugging(o, debugging, machine);
   return true;
 }
 
 int ExitStatus(const C64Stop& stop, bool guardCaught) {
   const int ended = guardCaught ? kExitGuard : kExitEnded;
-  if (stop.reason == C64StopReason::kUnemulatedKernal) return kExitFault;
+  if (IsFault(stop)) return kExitFault;
   if (stop.reason != C64StopReason::kCpu) return ended;
   switch (stop.cpu.reason) {
     case StopReason::kBrk:
@@ -169,18 +97,34 @@ void PrintResults(const Options& o, const Machine& machine) {
   std::fputs(text.c_str(), stdout);
   if (o.screen) std::fputs(DumpScreen(machine.cpu.memory, VisibleScreen(machine.cpu.memory)).c_str(), stdout);
   if (o.cycles) std::printf("cycles %llu\n", static_cast<unsigned long long>(machine.cpu.cycles));
+  std::fflush(stdout);  // before the reports on standard error, in a pipe as on a terminal
 }
 
-// The picture of the screen as the run left it; false after printing why it was not written.
-bool WritePicture(const Options& o, const Machine& machine) {
-  if (o.png.empty()) return true;
-  std::string error;
-  if (WritePicturePng(o.png, DrawScreen(machine.cpu.memory), error)) return true;
-  return Fail(error);
+// The run, with the displayed frames made when they are asked for: all of them for a video
+// or text, or only the last for a picture.
+C64Stop RunMakingFrames(const Options& o, Machine& machine, const C64Limits& limits, FrameOutputs& outputs) {
+  if (!WantsFrames(o.frames)) return RunC64(machine, limits);
+  StartDisplay(machine.io.display, machine.cpu.memory, machine.cpu.cycles);
+  if (!WantsStretch(o.frames)) return RunC64(machine, limits);
+  return RunC64Frames(machine, limits, [&outputs](const DisplayedFrame& frame) { TakeFrame(outputs, frame); });
 }
 
-void PrintGuardHits(const Machine& machine) {
-  const std::string hits = DescribeGuardHits(machine.guardHits);
+// The picture, video and text of the displayed frames; false after printing why one of them
+// was not written.
+bool WriteFrames(const Options& o, FrameOutputs& outputs, const Machine& machine) {
+  if (!WantsFrames(o.frames)) return true;
+  std::string errors;
+  if (WriteFrameOutputs(outputs, machine, errors)) return true;
+  for (size_t at = 0; at < errors.size();) {
+    const size_t end = errors.find('\n', at);
+    Fail(errors.substr(at, end - at));
+    at = end + 1;
+  }
+  return false;
+}
+
+void PrintGuardHits(const Machine& machine, const Labels& labels) {
+  const std::string hits = DescribeGuardHits(machine.guardHits, labels);
   for (size_t at = 0; at < hits.size();) {
     const size_t end = hits.find('\n', at);
     std::fprintf(stderr, "c64run: %s\n", hits.substr(at, end - at).c_str());
@@ -188,25 +132,57 @@ void PrintGuardHits(const Machine& machine) {
   }
 }
 
+// The steps that led to the stop (those --trace asks for, the last 16 of a fault), and at a
+// break point or a fault the registers and the beam; at a break point the instructions
+// that come next.
+void PrintStopReport(const Options& o, const Machine& machine, const C64Stop& stop, const Labels& labels) {
+  const bool fault = IsFault(stop);
+  const bool breakPoint = stop.reason == C64StopReason::kBreakPoint;
+  std::string text;
+  if (o.trace > 0 || fault) text += TraceReport(machine, o.trace > 0 ? o.trace : kFaultSteps, labels);
+  if (fault || breakPoint) text += RegistersReport(machine);
+  if (breakPoint) text += NextInstructionsReport(machine, kNextInstructions, labels);
+  std::fputs(text.c_str(), stderr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
-  if (argc < 2 || !ParseCommandLine(argc, argv, options)) {
-    std::fputs(kUsage, stderr);
+  if (argc < 2) {
+    std::fputs(Usage().c_str(), stderr);
+    return kExitUsage;
+  }
+  if (!ParseCommandLine(argc, argv, options)) {
+    std::fputs("c64run: c64run --help lists the options\n", stderr);
+    return kExitUsage;
+  }
+  if (options.help) {
+    std::fputs(Usage().c_str(), stdout);
+    return kExitEnded;
+  }
+  if (!options.frames.video.empty() && VideoLeftOut()) {
+    Fail(std::string("--video: ") + VideoLeftOut());
     return kExitUsage;
   }
   auto machine = std::make_unique<Machine>();
-  if (!Prepare(options, *machine)) return kExitUsage;
+  auto debugging = std::make_unique<Debugging>();
+  if (!Prepare(options, *machine, *debugging)) return kExitUsage;
+  const Labels& labels = debugging->labels;
   C64Limits limits;
   limits.cpu.maxCycles = options.maxCycles;
-  limits.cpu.stopAt = options.until;
+  limits.cpu.stopAt = debugging->until;
   limits.stopWhenKeysExhausted = options.untilGetinExhausted;
-  const C64Stop stop = RunC64(*machine, limits);
+  if (debugging->anyBreak) limits.breakPoints = &debugging->breakPoints;
+  auto outputs = std::make_unique<FrameOutputs>();
+  outputs->options = options.frames;
+  const C64Stop stop = RunMakingFrames(options, *machine, limits, *outputs);
   PrintResults(options, *machine);
-  const bool pictured = WritePicture(options, *machine);
-  PrintGuardHits(*machine);
+  const bool pictured = WriteFrames(options, *outputs, *machine);
+  const bool sounded = WriteRunSound(options, *machine);
+  PrintGuardHits(*machine, labels);
+  PrintStopReport(options, *machine, stop, labels);
   std::fprintf(stderr, "c64run: stopped after %llu cycles: %s\n",
-               static_cast<unsigned long long>(machine->cpu.cycles), DescribeC64Stop(*machine, stop).c_str());
-  return pictured ? ExitStatus(stop, !machine->guardHits.empty()) : kExitUsage;
+               static_cast<unsigned long long>(machine->cpu.cycles), DescribeC64Stop(*machine, stop, labels).c_str());
+  return pictured && sounded ? ExitStatus(stop, !machine->guardHits.empty()) : kExitUsage;
 }

@@ -7,9 +7,9 @@
 
 namespace c64 {
 
-/// Writes the picture as an indexed PNG in the C64 palette of c64/screen/colours.h. The file is
-/// written beside `path` and renamed over it when complete, so a failed write leaves any
-/// earlier picture as it was. False with a message in `error` on failure.
+/// Writes the picture as an indexed PNG in the C64 palette of c64/screen/colours.h, whole or not
+/// at all (a failed or interrupted write leaves any earlier picture as it was, and nothing
+/// else). False with "cannot write PATH: reason" in `error` on failure.
 bool WritePicturePng(const std::string& path, const ScreenPicture& picture, std::string& error);
 
 }  // namespace c64

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "c64/chips/display.h"
 #include "c64/cpu/cpu.h"
 
 namespace c64 {
@@ -16,14 +17,21 @@ struct ScreenPicture {
 };
 
 /// The border around the 320 x 200 text area, in pixels: about what a PAL television shows.
+/// The picture's top row is raster line kFirstShownLine.
 inline constexpr int kPictureBorderX = 32;
-inline constexpr int kPictureBorderY = 36;
+inline constexpr int kPictureBorderY = kFirstTextLine - kFirstShownLine;
 
-/// Draws the screen the VIC shows (bank from $DD00, screen and characters from $D018) in
-/// standard text mode: the border colour ($D020) round a $D021 background, each cell in its
-/// colour RAM colour. Characters come from RAM when $D018 points there, and from the kit's own
-/// character set where the C64 sees its character ROM ($1000-$1FFF of banks 0 and 2). With
-/// the screen switched off (bit 4 of $D011 clear) the whole picture is border.
+/// Draws a displayed frame, 384 x 272: each pixel row is one of the kShownLines raster lines, in that line's border colour round the text area; in it each row's characters in their
+/// colour RAM colours on the line's background. A row read with the screen off is border.
+/// Characters come from the row's own copy of them when it read them from RAM, and from the
+/// kit's own character set where the VIC saw its character ROM ($1000-$1FFF of banks 0 and 2).
+/// Standard text mode only: bitmap, multicolour and extended colour modes are drawn as text.
+ScreenPicture DrawFrame(const DisplayedFrame& frame);
+
+/// Draws the screen the VIC shows from memory as it is (bank from $DD00, screen and characters
+/// from $D018), as DrawFrame draws a frame whose every row and line were read now: the border
+/// colour ($D020) round a $D021 background; with the screen switched off (bit 4 of $D011
+/// clear) the whole picture is border.
 ScreenPicture DrawScreen(const Memory& memory);
 
 }  // namespace c64

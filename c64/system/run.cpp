@@ -114,47 +114,80 @@ std::optional<C64Stop> RunTrap(Machine& machine, const C64Limits& limits) {
   }
 }
 
+bool BreakPointAt(const C64Limits& limits, uint16_t pc) { return limits.breakPoints && limits.breakPoints->test(pc); }
+
+// Whether the run is to stop before anything happens at PC.
+bool StopDue(const Cpu& cpu, const C64Limits& limits) {
+  return cpu.pc == limits.cpu.stopAt || cpu.cycles >= limits.cpu.maxCycles || BreakPointAt(limits, cpu.pc);
+}
+
 // A trap stands in for the instruction at PC unless the run is to stop there anyway.
-bool TrapDue(const Cpu& cpu, const RunLimits& limits) {
-  return IsTrapAddress(cpu.memory, cpu.pc) && cpu.pc != limits.stopAt && cpu.cycles < limits.maxCycles;
+bool TrapDue(const Cpu& cpu, const C64Limits& limits) {
+  return IsTrapAddress(cpu.memory, cpu.pc) && !StopDue(cpu, limits);
 }
 
 // An interrupt request is taken between instructions while I is clear, unless the run is
 // to stop here anyway.
-bool InterruptDue(Machine& machine, const RunLimits& limits) {
+bool InterruptDue(Machine& machine, const C64Limits& limits) {
   Cpu& cpu = machine.cpu;
   if (cpu.cycles >= machine.io.nextEvent) AdvanceIo(machine.io, cpu.cycles);
   if ((cpu.p & kInterruptDisable) || !IrqAsserted(machine.io)) return false;
-  return cpu.pc != limits.stopAt && cpu.cycles < limits.maxCycles;
+  return !StopDue(cpu, limits);
 }
 
-}  // namespace
+// The longest a documented instruction takes (RMW abs,X; BRK), page crossings included.
+constexpr uint64_t kLongestInstruction = 7;
 
-C64Stop RunC64(Machine& machine, const C64Limits& limits) {
+// Before an instruction: what the beam does before the instruction ends, so that a row fetched
+// meanwhile shows memory without the instruction's write. Stores and read-modify-writes take
+// their base cycles exactly, so the end is exact for every instruction that writes.
+void AdvanceDisplayBefore(Machine& machine) {
+  const Cpu& cpu = machine.cpu;
+  if (machine.io.display.nextEvent >= cpu.cycles + kLongestInstruction) return;
+  AdvanceDisplay(machine.io.display, cpu.memory, cpu.cycles + DescribeOpcode(cpu.memory[cpu.pc]).baseCycles);
+}
+
+C64Stop Stopped(Machine& machine, const C64Stop& stop) {
+  AdvanceDisplay(machine.io.display, machine.cpu.memory, machine.cpu.cycles + 1);
+  return stop;
+}
+
+C64Stop RunInstructions(Machine& machine, const C64Limits& limits) {
   AttachedBus bus(machine);
+  TraceWriter trace(machine.trace);
   for (;;) {
-    if (InterruptDue(machine, limits.cpu)) {
+    if (InterruptDue(machine, limits)) {
+      trace.Record(machine.cpu, TraceKind::kInterrupt);
       TakeInterrupt(machine);
       continue;
     }
-    if (TrapDue(machine.cpu, limits.cpu)) {
+    if (TrapDue(machine.cpu, limits)) {
+      trace.Record(machine.cpu, TraceKind::kSystem);
       if (auto stop = RunTrap(machine, limits)) return *stop;
       continue;
     }
+    if (BreakPointAt(limits, machine.cpu.pc)) return HarnessStop(machine, C64StopReason::kBreakPoint);
     if (auto stop = CheckLimits(machine.cpu, limits.cpu)) return {C64StopReason::kCpu, *stop};
+    trace.Record(machine.cpu, TraceKind::kInstruction);
     const uint16_t pc = machine.instructionPc = machine.cpu.pc;
+    AdvanceDisplayBefore(machine);
     if (Step(machine.cpu) == StepResult::kSelfLoop && !InterruptCanCome(machine)) {
       return {C64StopReason::kCpu, {StopReason::kSelfLoop, pc}};
     }
   }
 }
 
-std::string DescribeC64Stop(const Machine& machine, const C64Stop& stop) {
-  const std::string at = " at " + HexWord(stop.cpu.pc);
+}  // namespace
+
+C64Stop RunC64(Machine& machine, const C64Limits& limits) { return Stopped(machine, RunInstructions(machine, limits)); }
+
+std::string DescribeC64Stop(const Machine& machine, const C64Stop& stop, const Labels& labels) {
+  const std::string at = " at " + NamedAddress(labels, stop.cpu.pc);
   switch (stop.reason) {
     case C64StopReason::kReturned: return "returned to BASIC";
     case C64StopReason::kKeysExhausted: return "GETIN with no scripted key left";
     case C64StopReason::kUnemulatedKernal: return "KERNAL routine" + at + " is not emulated";
+    case C64StopReason::kBreakPoint: return "break point" + at;
     case C64StopReason::kCpu: break;
   }
   if (stop.cpu.reason == StopReason::kUndefinedOpcode) {

@@ -1,38 +1,117 @@
 #!/usr/bin/env bash
 # The game's pictures in README.md: the games built from the built-in maze and from
-# maps/corridors.map, run in c64run with scripted keys, their screens written with --png.
+# maps/corridors.map, run in c64run with scripted keys; each picture is a frame as the C64
+# displayed it (--png: the last complete frame), the walk an animated GIF (--video).
 # Usage: pictures.sh BIN_DIR WORK_DIR [--check]
-#   (BIN_DIR holds keldra, voskar and c64run; --check compares instead of writing, status 1
-#   when a picture differs: pixel for pixel, with ImageMagick's compare, since the same
-#   picture may be encoded in more than one way)
+#   (BIN_DIR holds keldra, keldra-labels, voskar and c64run; --check compares instead of
+#   writing, status 1 when a picture differs: pixel for pixel, with ImageMagick's compare, since
+#   the same picture may be encoded in more than one way; an animation frame by frame, with
+#   each frame's delay)
 set -euo pipefail
 bin=$(realpath "$1")
 work=$(realpath -m "$2")
 check=${3:-}
 here=$(dirname "$(realpath "$0")")
+frame=19656  # cycles of a PAL frame
 mkdir -p "$work/new"
+rm -f "$work"/new/*
 "$here/build.sh" "$bin" "$work/maze" > "$work/maze.log"
 "$here/build.sh" "$bin" "$work/corridors" "$here/maps/corridors.map" > "$work/corridors.log"
 
 keys() { printf "%${2}s" | tr ' ' "$1"; }
-walk=$(keys I 20)$(keys L 6)$(keys I 24)$(keys J 6)$(keys I 24)$(keys J 6)$(keys I 18)$(keys L 6)$(keys I 18)$(keys L 6)
+# Runs the game (NAME of its folder, then c64run's options) to its cycle budget; that end is
+# the point of these runs, so its status 3 is not a failure.
+run() {
+  local game=$1
+  shift
+  "$bin/c64run" "$work/$game/MAZE.PRG" "$@" 2> /dev/null || [ $? = 3 ]
+}
+cycles() {  # GAME OPTIONS...: the cycle at which the run stops
+  local game=$1
+  shift
+  "$bin/c64run" "$work/$game/MAZE.PRG" "$@" --cycles 2> /dev/null | sed -n 's/^cycles //p'
+}
+
+# A view as the player sees it once the game has drawn it: the first frame the beam draws wholly
+# after the game, given the keys, waits for the next one.
 shot() {  # NAME GAME KEYS
-  "$bin/c64run" "$work/$2/MAZE.PRG" --keys "$3" --until-getin-exhausted --png "$work/new/$1.png" 2> /dev/null
+  local end
+  end=$(cycles "$2" --keys "$3" --until-getin-exhausted)
+  run "$2" --keys "$3" --max-cycles $(((end / frame + 2) * frame)) --png "$work/new/$1.png"
 }
 shot start maze ""
 shot corridors-start corridors ""
 shot corridors-bump corridors "KK"
 shot corridors-turn corridors "$(keys I 19)$(keys L 6)"
+walk=$(keys I 20)$(keys L 6)$(keys I 24)$(keys J 6)$(keys I 24)$(keys J 6)$(keys I 18)$(keys L 6)$(keys I 18)$(keys L 6)
 shot corridors-exit corridors "$walk$(keys I 47)"
 
+# Keys typed as on a C64 (--irq: one key every two jiffies), at a walker's pace: "{0}" is a
+# turn of the keyboard scan that types no key, so "I{0}{0}{0}{0}{0}" is a step every 0.2 s.
+# The first ten fill the keyboard buffer while the game prepares its floors.
+paced() {  # KEY PAUSES COUNT
+  local one
+  one=$1$(keys '#' "$2")
+  keys '#' "$3" | sed "s/#/$one/g" | sed 's/#/{0}/g'
+}
+pad=$(keys '#' 10 | sed 's/#/{0}/g')
+walk="$pad$(paced I 5 19)$(paced L 2 6)$(paced I 5 8)$(keys '#' 30 | sed 's/#/{0}/g')"
+from=$(cycles corridors --irq --keys "" --until-getin-exhausted)
+run corridors --irq --keys "$walk" --until-getin-exhausted --from-cycle "$from" --video "$work/new/corridors-walk.gif"
+
+# A turn as displayed: the game clears the screen and draws the new view while the beam goes
+# on showing what is there. The key is taken when `main.key` runs; the runs stop 3,000, 15,000
+# and 30,000 cycles later (each picture the last frame complete by then), and at the ends of
+# the frame in which the key was taken and of the three after it (the last shows the new view).
+(cd "$work/maze" && "$bin/keldra-labels" maze > /dev/null 2>&1)
+key=$(sed -n 's/^al 00\([0-9A-F]*\) \.main\.key$/\1/p' "$work/maze/MAZE.LBL")
+turn="${pad}L"
+taken=$(cycles maze --irq --keys "$turn" --until "\$$key")
+for after in 3000 15000 30000; do
+  run maze --irq --keys "$turn" --max-cycles $((taken + after)) --png "$work/new/turn-$after.png"
+done
+for later in 1 2 3 4; do
+  run maze --irq --keys "$turn" --max-cycles $(((taken / frame + later) * frame)) --png "$work/new/turn-frame-$later.png"
+done
+
+# The animation frame by frame (pictures after drawing each over the last) and the delays.
+frames_of() {  # GIF DIR
+  mkdir -p "$2"
+  convert "$1" -coalesce "$2/%04d.png"
+  identify -format "%T\n" "$1" > "$2/delays"
+}
+# Whether two pictures show the same, pixel for pixel (an animation: frame by frame, with the
+# same delays); says how they differ when they do not.
+same() {  # NEW $here/pictures
+  local differ one
+  [ -f "$2" ] || { echo "$(basename "$2") is not in $(dirname "$2")"; return 1; }
+  if [ "${1%.gif}" = "$1" ]; then
+    differ=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+    [ "$differ" = 0 ] || { echo "$(basename "$1") differs from $2 ($differ)"; return 1; }
+    return 0
+  fi
+  rm -rf "$work/frames" && frames_of "$1" "$work/frames/new" && frames_of "$2" "$work/frames/kept"
+  cmp -s "$work/frames/new/delays" "$work/frames/kept/delays" ||
+    { echo "$(basename "$1") has other frames or delays than $2"; return 1; }
+  for one in "$work"/frames/new/*.png; do
+    differ=$(compare -metric AE "$one" "$work/frames/kept/$(basename "$one")" null: 2>&1) || true
+    [ "$differ" = 0 ] || { echo "$(basename "$1") frame $(basename "$one" .png) differs from $2 ($differ)"; return 1; }
+  done
+}
+
+# Pictures that show the same are left as they are (the same picture may be encoded in more
+# than one way); --check reports the others instead of writing them.
 status=0
-for picture in "$work"/new/*.png; do
-  name=$(basename "$picture")
-  if [ "$check" = --check ]; then
-    differ=$(compare -metric AE "$picture" "$here/pictures/$name" null: 2>&1) || true
-    [ "$differ" = 0 ] || { echo "pictures: $name differs from $here/pictures/$name ($differ)"; status=1; }
+mkdir -p "$here/pictures"
+for picture in "$work"/new/*; do
+  into=$here/pictures/$(basename "$picture")
+  if same "$picture" "$into" > "$work/why"; then
+    continue
+  elif [ "$check" = --check ]; then
+    sed 's/^/pictures: /' "$work/why"
+    status=1
   else
-    cp "$picture" "$here/pictures/$name"
+    cp "$picture" "$into"
   fi
 done
 exit $status

@@ -1,5 +1,8 @@
 // A file replaced whole or not at all: the new bytes go to a file of their
 // own beside the old one, which takes the old one's name only when complete.
+// The kit's other programs write through platform/files/whole_file.h, which
+// follows the same scheme (hidden name, links, devices, permissions, signals,
+// SIGXFSZ); KELDRA keeps this copy so that it builds alone.
 #pragma once
 #include <string>
 

@@ -45,4 +45,9 @@ const SdlLibrary* LoadSdl(std::string& error) {
   return nullptr;
 }
 
+void EndSdlPart(const SdlLibrary& sdl, Uint32 flags) {
+  sdl.SDL_QuitSubSystem(flags);
+  if (sdl.SDL_WasInit(0) == 0) sdl.SDL_Quit();
+}
+
 }  // namespace platform

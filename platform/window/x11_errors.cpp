@@ -1,10 +1,9 @@
-// X error handlers set through the libX11 that SDL has already loaded, so that VOSKAR needs
+// X error handlers set through the libX11 that SDL has already loaded, so that the kit needs
 // neither X11's headers nor a link to it.
 #include "platform/window/x11_errors.h"
 
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -16,9 +15,10 @@ using IoErrorHandler = int (*)(void* display);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
 using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
 
+void (*gLost)() = nullptr;
+
 [[noreturn]] void EndWithMessage() {
-  std::fputs("\nGraphics error: the window was closed by another program\n", stdout);
-  std::fflush(stdout);
+  if (gLost) gLost();
   std::_Exit(1);
 }
 
@@ -27,7 +27,8 @@ int OnIoError(void*) { EndWithMessage(); }
 
 }  // namespace
 
-void EndOnX11Errors() {
+void EndOnX11Errors(void (*lost)()) {
+  gLost = lost;
   void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
   if (!x11) return;
   auto setError = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"));

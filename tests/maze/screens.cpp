@@ -6,9 +6,9 @@
 #include "c64/screen/colours.h"
 
 #include "voskar/designer/preview.h"
+#include "voskar/graphics/draw.h"
 #include "voskar/maze/face_buffer.h"
 #include "voskar/maze/settings.h"
-#include "voskar/graphics/draw.h"
 #include "voskar/screen/c64_screen.h"
 
 namespace maze_test {

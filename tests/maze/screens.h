@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/maze/symmetry.h"
 #include "c64/system/run.h"
+#include "tests/maze/symmetry.h"
 
 namespace maze_test {
 

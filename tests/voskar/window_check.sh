@@ -19,7 +19,7 @@
 #   --key KEYSYM       press one key by its X name: Escape, Return, BackSpace, Tab, a, shift+1 ...
 #   --resize WxH       resize the window
 #   --close            ask the window to close, as a window manager's close button does
-#                      (needs voskar-x11-close beside the comparer)
+#                      (needs kit-x11-close beside the comparer)
 #   --xdotool COMMAND  run `xdotool COMMAND WINDOW`: windowclose destroys the window, windowkill
 #                      cuts the program's connection to the X server
 #   --sleep SEC        let the program run on for SEC seconds (e.g. through a tone)
@@ -115,7 +115,7 @@ while [ $# -gt 0 ]; do
     --wait-file) wait_file "$2" ;;
     --xdotool) xdotool "$2" "$window" || fail "xdotool $2 failed" ;;
     --sleep) sleep "$2" ;;
-    --close) "$(dirname "$compare")/voskar-x11-close" "$window" || fail "could not send the close request" ;;
+    --close) "$(dirname "$compare")/kit-x11-close" "$window" || fail "could not send the close request" ;;
   esac
   shift 2
 done

@@ -75,6 +75,46 @@ if [ -x "$wrappers/voskar" ]; then
   fi
 fi
 
+section "the whole-file writer's Ctrl-C (tools/probes' kit-whole-file-probe.exe)"
+if [ -f "$win/probes/kit-whole-file-probe.exe" ]; then
+  writer=$win/checks/whole-file
+  rm -rf "$writer" && mkdir -p "$writer/folder"
+  echo "the old file" >"$writer/folder/view1.sav"
+  (cd "$writer/folder" && exec wine "$win/probes/kit-whole-file-probe.exe" view1.sav >"$writer/out" 2>&1) &
+  pid=$!
+  sleep 2
+  kill -INT "$pid"
+  wait "$pid"
+  status=$?
+  left=$(ls -A "$writer/folder")
+  if [ "$status" = 3 ] || [ "$status" = 4 ] || [ "$left" != view1.sav ] ||
+     [ "$(cat "$writer/folder/view1.sav")" != "the old file" ]; then
+    echo "test-windows: after Ctrl-C: status $status, the folder holds: $left"
+    failed+=("the whole-file writer's Ctrl-C")
+  else
+    echo "whole-file writer: Ctrl-C ended the write (status $status), the old file kept, nothing beside it"
+  fi
+else
+  echo "test-windows: $win/probes/kit-whole-file-probe.exe was not built"
+  failed+=("kit-whole-file-probe.exe built")
+fi
+
+section "the kit's window under Xvfb (tools/probes' kit-window-probe.exe)"
+if [ ! -f "$win/probes/kit-window-probe.exe" ]; then
+  echo "test-windows: $win/probes/kit-window-probe.exe was not built"
+  failed+=("kit-window-probe.exe built")
+elif command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null &&
+     [ -x "$linux/tests/bin/kit-x11-close" ]; then
+  wineserver -w
+  tests/platform/window/window_probe.sh "$linux/tests/bin/kit-x11-close" "$win/checks/window-probe" \
+    wine "$win/probes/kit-window-probe.exe"
+  verdict "the kit's window" $?
+  wineserver -w
+else
+  echo "test-windows: xvfb-run, xdotool, import or the Linux build's kit-x11-close missing"
+  failed+=("the kit's window: its tools")
+fi
+
 wineserver -k 2>/dev/null
 echo
 if [ ${#failed[@]} -eq 0 ]; then

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "voskar/designer/c64_panel.h"
-#include "voskar/maze/console_hooks.h"
-#include "voskar/maze/settings.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/draw.h"
 #include "voskar/graphics/framebuffer.h"
 #include "voskar/graphics/text.h"
+#include "voskar/maze/console_hooks.h"
+#include "voskar/maze/settings.h"
 
 namespace voskar {
 

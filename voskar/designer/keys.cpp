@@ -8,10 +8,10 @@
 #include "voskar/designer/c64_panel.h"
 #include "voskar/designer/designer.h"
 #include "voskar/dump/table_dump.h"
-#include "voskar/maze/settings.h"
-#include "voskar/maze/walking.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/draw.h"
+#include "voskar/maze/settings.h"
+#include "voskar/maze/walking.h"
 
 namespace voskar {
 

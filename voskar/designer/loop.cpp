@@ -4,10 +4,10 @@
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
 #include "voskar/designer/preview.h"
-#include "voskar/maze/settings.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/draw.h"
 #include "voskar/graphics/text.h"
+#include "voskar/maze/settings.h"
 
 namespace voskar {
 

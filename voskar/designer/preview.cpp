@@ -2,12 +2,12 @@
 #include "voskar/designer/preview.h"
 
 #include "voskar/designer/display.h"
+#include "voskar/graphics/console.h"
+#include "voskar/graphics/text.h"
 #include "voskar/maze/face_buffer.h"
 #include "voskar/maze/map.h"
 #include "voskar/maze/records.h"
 #include "voskar/maze/settings.h"
-#include "voskar/graphics/console.h"
-#include "voskar/graphics/text.h"
 #include "voskar/screen/c64_screen.h"
 #include "voskar/screen/wall_drawing.h"
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/files/whole_file.h"
 #include "voskar/designer/designer.h"
 #include "voskar/files/dos_names.h"
-#include "voskar/files/whole_file.h"
 #include "voskar/maze/settings.h"
 
 namespace voskar {
@@ -52,9 +52,9 @@ bool ReadNumber(std::FILE* file, int16_t& value) {
 }  // namespace
 
 bool SaveView(char digit, std::string& error) {
-  WholeFile file = BeginWholeFile(ChooseFile(digit));
+  platform::WholeFile file = platform::BeginWholeFile(ChooseFile(digit), platform::FileKind::kText);
   if (file.out != nullptr) std::fprintf(file.out, "%d %d %d %d %d\n", FRot, FSmlX, FSmlY, mapx, mapy);
-  return FinishWholeFile(file, error);
+  return platform::FinishWholeFile(file, error);
 }
 
 void SaveView(char digit) {

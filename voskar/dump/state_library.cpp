@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
+#include "platform/files/whole_file.h"
 #include "voskar/dump/state_views.h"
 #include "voskar/dump/table_dump.h"
-#include "voskar/files/whole_file.h"
 #include "voskar/maze/face_buffer.h"
 #include "voskar/maze/settings.h"
 
@@ -89,7 +89,7 @@ StateLibraryResult WriteStateLibrary(const std::string& path) {
   result.turned = plan.turned;
   result.mirrored = plan.mirrored;
   result.own = static_cast<int>(plan.own.size());
-  WholeFile file = BeginWholeFile(path);
+  platform::WholeFile file = platform::BeginWholeFile(path, platform::FileKind::kText);
   bool complete = true;
   if (file.out != nullptr) {
     std::fputs(kHeading, file.out);
@@ -104,10 +104,10 @@ StateLibraryResult WriteStateLibrary(const std::string& path) {
   FSmlY = sy;
   FRot = f;
   if (!complete) {
-    AbandonWholeFile(file);
+    platform::AbandonWholeFile(file);
     return result;
   }
-  result.written = FinishWholeFile(file, result.error);
+  result.written = platform::FinishWholeFile(file, result.error);
   return result;
 }
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstdarg>
 
+#include "platform/files/whole_file.h"
 #include "voskar/files/dos_names.h"
-#include "voskar/files/whole_file.h"
 #include "voskar/maze/console_hooks.h"
 #include "voskar/maze/face_buffer.h"
 #include "voskar/maze/records.h"
@@ -111,7 +111,7 @@ uint16_t WriteView(std::FILE* out, int16_t lbl) {
 DumpResult DumpAll() {
   console.ClearViewport();
   // An older TABLE.DAT, in whatever case, is the file replaced.
-  WholeFile file = BeginWholeFile(FindFileNoCase("table.dat"));
+  platform::WholeFile file = platform::BeginWholeFile(FindFileNoCase("table.dat"), platform::FileKind::kText);
   DumpResult result;
   gOverflows = 0;
   int16_t label = 0;
@@ -127,7 +127,7 @@ DumpResult DumpAll() {
   result.views = label;
   result.overflows = gOverflows;
   result.total = static_cast<uint16_t>(total & 0xFFFF);
-  result.written = FinishWholeFile(file, result.error);
+  result.written = platform::FinishWholeFile(file, result.error);
   ConsolePrintf("\nTotal table size = %x\n\nPress a key...\n\n", unsigned{result.total});
   console.WaitKey();
   console.ClearViewport();

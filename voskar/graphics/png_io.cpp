@@ -1,12 +1,8 @@
-// PNG files of the screen through the kit's PNG codec (png/png_codec.h). The files are read and
-// written here, in binary, so that every failure names its path.
+// PNG files of the screen through the kit's PNG files (platform/png/png_file.h): written whole
+// or not at all, read back, every failure naming its path.
 #include "voskar/graphics/png_io.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include "platform/png/png_codec.h"
+#include "platform/png/png_file.h"
 #include "voskar/graphics/framebuffer.h"
 #include "voskar/graphics/palette.h"
 
@@ -15,50 +11,11 @@ namespace {
 
 constexpr uint64_t kMostPixelsRead = 64u << 20;  // refuses absurd sizes before allocating
 
-std::string SystemError(const std::string& path) { return path + ": " + std::strerror(errno); }
-
-bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    error = SystemError(path);
-    return false;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) error = SystemError(path);
-  return written && closed;
-}
-
-bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    error = SystemError(path);
-    return false;
-  }
-  bytes.clear();
-  uint8_t chunk[1 << 16];
-  for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) error = SystemError(path);
-  return !failed;
-}
-
-bool WriteEncoded(const std::string& path, bool encoded, const std::vector<uint8_t>& bytes, std::string& error) {
-  if (!encoded) {
-    error = path + ": the picture is too large to encode";
-    return false;
-  }
-  return WriteBytes(path, bytes, error);
-}
-
 }  // namespace
 
 bool WriteIndexedPng(const std::string& path, const uint8_t* indexes, int width, int height,
                      std::string& error) {
-  std::vector<uint8_t> bytes;
-  const bool encoded = platform::EncodePalettePng(indexes, width, height, kEgaPalette, bytes);
-  return WriteEncoded(path, encoded, bytes, error);
+  return platform::WritePalettePngFile(path, indexes, width, height, kEgaPalette, error);
 }
 
 bool WriteScreenPng(const std::string& path, std::string& error) {
@@ -66,19 +23,12 @@ bool WriteScreenPng(const std::string& path, std::string& error) {
 }
 
 bool WriteRgbPng(const std::string& path, const RgbImage& image, std::string& error) {
-  std::vector<uint8_t> bytes;
-  const bool encoded = platform::EncodeRgbPng({image.width, image.height, image.pixels}, bytes);
-  return WriteEncoded(path, encoded, bytes, error);
+  return platform::WriteRgbPngFile(path, {image.width, image.height, image.pixels}, error);
 }
 
 bool ReadRgbPng(const std::string& path, RgbImage& image, std::string& error) {
-  std::vector<uint8_t> bytes;
-  if (!ReadBytes(path, bytes, error)) return false;
   platform::RgbPixels picture;
-  if (!platform::DecodePng(bytes, kMostPixelsRead, picture, error)) {
-    error = path + ": " + error;
-    return false;
-  }
+  if (!platform::ReadPngFile(path, kMostPixelsRead, picture, error)) return false;
   image.width = picture.width;
   image.height = picture.height;
   image.pixels = std::move(picture.pixels);

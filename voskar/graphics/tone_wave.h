@@ -1,5 +1,5 @@
-// The samples of a window's tone, the same on every system: a square wave of 16-bit mono
-// samples, which the window's sound output (SDL2's audio or Windows' wave output) plays.
+// The samples of the window console's tone, the same on every system: a square wave of 16-bit
+// mono samples, which the kit's sound (platform/sound) plays.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 namespace voskar::graphics {
 
-/// Samples a second in the tone's wave.
+/// Samples a second in the tone's wave: the kit's sound's rate (platform/sound/sound.h).
 inline constexpr int kToneSampleRate = 44100;
 
 /// A square wave of `hz` (held to 1 .. kToneSampleRate / 2, the highest a sampled wave can

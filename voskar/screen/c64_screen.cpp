@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
-#include "voskar/maze/settings.h"
 #include "voskar/graphics/draw.h"
 #include "voskar/graphics/framebuffer.h"
+#include "voskar/maze/settings.h"
 
 namespace voskar {
 

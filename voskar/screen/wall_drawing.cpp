@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
+#include "voskar/graphics/draw.h"
 #include "voskar/maze/records.h"
 #include "voskar/maze/settings.h"
-#include "voskar/graphics/draw.h"
 #include "voskar/screen/c64_screen.h"
 
 namespace voskar {

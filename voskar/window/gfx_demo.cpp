@@ -18,8 +18,8 @@
 #include "voskar/graphics/palette.h"
 #include "voskar/graphics/png_io.h"
 #include "voskar/graphics/scripted_keys.h"
-#include "voskar/window/sdl_window.h"
 #include "voskar/graphics/text.h"
+#include "voskar/window/window_console.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void DrawCharacterSet() {
 
 void DrawScene() {
   ResetGraphics();
-  PutText("VOSKAR platform layer: 640 x 350, 16 colours, 80 x 25 text of 8 x 14 cells");
+  PutText("VOSKAR graphics: 640 x 350, 16 colours, 80 x 25 text of 8 x 14 cells");
   DrawSwatches();
   DrawCellGrid();
   DrawShapes();
@@ -131,7 +131,7 @@ bool StartConsole(const DemoOptions& options) {
     UseScriptedKeys(keys);
     return true;
   }
-  if (OpenWindow({"VOSKAR graphics demo"}, error)) return true;
+  if (voskar::OpenWindow({"VOSKAR graphics demo"}, error)) return true;
   std::printf("\n\nGraphics error: %s\n", error.c_str());
   return false;
 }
@@ -152,6 +152,6 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options) || !StartConsole(options)) return 1;
   DrawScene();
   EchoKeys();
-  CloseWindow();
+  voskar::CloseWindow();
   return WritePictures(options) ? 0 : 1;
 }

@@ -61,6 +61,44 @@ TEST(LoadPrg, ReadsAFileAndNamesAMissingOne) {
   EXPECT_EQ(LoadPrgFile(cpu->memory, path).error, "cannot open " + path);
 }
 
+// A file that does not fit below $10000 from its load address is refused whatever the load
+// address, with its own length: the reading stops one byte past the longest program, never
+// at a length that would fit at $0000.
+struct FileSizeCase {
+  uint16_t load;
+  size_t bytes;  // after the load address
+  bool ok;
+  const char* error;
+};
+
+const FileSizeCase kFileSizeCases[] = {
+  {0x0000, 65536, true, ""},
+  {0x0000, 65537, false, "program loaded at $0000 with 65537 bytes runs past $FFFF"},
+  {0x0001, 65535, true, ""},
+  {0x0001, 65536, false, "program loaded at $0001 with 65536 bytes runs past $FFFF"},
+  {0x0001, 65537, false, "program loaded at $0001 with 65537 bytes runs past $FFFF"},
+  {0x0801, 70000, false, "program loaded at $0801 with 70000 bytes runs past $FFFF"},
+  {0xFFFF, 2, false, "program loaded at $FFFF with 2 bytes runs past $FFFF"},
+};
+
+TEST(LoadPrg, RefusesAFileTooLongForItsLoadAddressWithItsLength) {
+  const std::string path = testing::TempDir() + "size_test.prg";
+  for (const FileSizeCase& c : kFileSizeCases) {
+    std::string image(2 + c.bytes, '\x5A');
+    image[0] = static_cast<char>(c.load & 0xFF);
+    image[1] = static_cast<char>(c.load >> 8);
+    std::ofstream(path, std::ios::binary) << image;
+    auto cpu = std::make_unique<Cpu>();
+    const LoadResult r = LoadPrgFile(cpu->memory, path);
+    EXPECT_EQ(r.ok, c.ok) << c.load << " + " << c.bytes;
+    EXPECT_EQ(r.error, c.error) << c.load << " + " << c.bytes;
+    if (c.ok) {
+      EXPECT_EQ(cpu->memory[0xFFFF], 0x5A) << "the last byte is in place";
+    }
+  }
+  std::remove(path.c_str());
+}
+
 // --- The SYS line ---------------------------------------------------------------------
 
 struct SysCase {

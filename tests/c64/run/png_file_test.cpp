@@ -1,8 +1,11 @@
 // c64run's picture files: the screen's picture as a PNG in the C64 palette, written whole.
-#include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -44,7 +47,10 @@ TEST_F(PictureTest, PngHoldsThePictureInTheC64Palette) {
   memory()[0xD020] = c64::kOrange;
   memory()[0x0400] = 0xA0;
   memory()[0xD800] = c64::kLightGreen;
-  const std::string path = testing::TempDir() + "picture_test.png";
+  const std::filesystem::path folder = testing::TempDir() + "picture_test_" + std::to_string(getpid());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "picture.png").string();
   std::string error;
   ASSERT_TRUE(WritePicturePng(path, DrawScreen(memory()), error)) << error;
   int width = 0, height = 0;
@@ -54,15 +60,16 @@ TEST_F(PictureTest, PngHoldsThePictureInTheC64Palette) {
   EXPECT_EQ(rgb[0], c64::kC64Palette[c64::kOrange]);
   EXPECT_EQ(rgb[kPictureBorderY * width + kPictureBorderX], c64::kC64Palette[c64::kLightGreen]);
   EXPECT_EQ(rgb[kPictureBorderY * width + kPictureBorderX + 8], c64::kC64Palette[c64::kBlue]);
-  EXPECT_FALSE(std::ifstream(path + ".part")) << "no partial file is left";
-  std::remove(path.c_str());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
+      << "nothing but the picture is left";
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(PictureTest, AFailedWriteLeavesTheOldFileAndSaysWhy) {
   const std::string dir = testing::TempDir() + "no_such_folder/picture.png";
   std::string error;
   EXPECT_FALSE(WritePicturePng(dir, DrawScreen(memory()), error));
-  EXPECT_NE(error.find(dir), std::string::npos) << error;
+  EXPECT_EQ(error, "cannot write " + dir + ": No such file or directory");
   EXPECT_FALSE(std::ifstream(dir));
 }
 

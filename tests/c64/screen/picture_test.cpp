@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "c64/machine/machine.h"
-#include "c64/screen/charset.h"
+#include "c64/chips/charset.h"
 #include "c64/screen/colours.h"
 #include "c64/screen/picture.h"
 
@@ -157,6 +157,58 @@ TEST_F(PictureTest, TheScreenFollowsTheVicBankAndD018) {
   const ScreenPicture p = DrawScreen(memory());
   EXPECT_EQ(CellPixel(p, 0, 0, 3, 0), c64::kGreen);
   EXPECT_EQ(CellPixel(p, 0, 0, 3, 1), c64::kBlue);
+}
+
+// --- A displayed frame as a picture ---------------------------------------------------
+
+// A frame as the VIC would read it from the prepared machine, to be changed line by line.
+DisplayedFrame FrameOf(const Memory& memory) { return FinishedFrame(Display{}, memory, 0); }
+
+TEST_F(PictureTest, EachPixelRowOfAFrameIsItsRasterLineInThatLinesColours) {
+  DisplayedFrame f = FrameOf(memory());
+  f.rows[0].codes[1] = 0xA0;
+  f.rows[0].colours[1] = c64::kYellow;
+  for (int line = 0; line < static_cast<int>(kLinesPerFrame); ++line) {
+    f.border[line] = static_cast<uint8_t>(line & 15);
+    f.background[line] = static_cast<uint8_t>((line + 8) & 15);
+  }
+  const ScreenPicture p = DrawFrame(f);
+  ASSERT_EQ(p.width, 384);
+  ASSERT_EQ(p.height, 272);
+  for (int y : {0, kPictureBorderY - 1, kPictureBorderY, kPictureBorderY + 100, p.height - 1}) {
+    const int line = kFirstShownLine + y;
+    EXPECT_EQ(Pixel(p, 0, y), line & 15) << "border, picture row " << y;
+    EXPECT_EQ(Pixel(p, p.width - 1, y), line & 15) << "border, picture row " << y;
+  }
+  for (int y = 0; y < 8; ++y) {
+    const int line = kFirstTextLine + y;
+    EXPECT_EQ(CellPixel(p, 0, 0, 0, y), (line + 8) & 15) << "the background of line " << line;
+    EXPECT_EQ(CellPixel(p, 1, 0, 0, y), c64::kYellow) << "the block on line " << line;
+  }
+}
+
+TEST_F(PictureTest, AFrameDrawsCharactersInRamAsTheRowReadThem) {
+  memory()[0x0400] = 0x01;
+  memory()[0xD800] = c64::kWhite;
+  memory()[0x3008] = 0x80;  // character 1 at $3000: the top left pixel
+  memory()[0xD018] = 0x1C;  // characters at $3000
+  const DisplayedFrame f = FrameOf(memory());
+  memory()[0x3008] = 0xFF;  // changed after the row was read: not in this frame
+  const ScreenPicture p = DrawFrame(f);
+  EXPECT_EQ(CellPixel(p, 0, 0, 0, 0), c64::kWhite);
+  EXPECT_EQ(CellPixel(p, 0, 0, 1, 0), c64::kBlue);
+}
+
+TEST_F(PictureTest, ARowReadWithTheScreenOffIsBorderOnEachOfItsLines) {
+  memory()[0x0400 + 3 * 40] = 0xA0;
+  DisplayedFrame f = FrameOf(memory());
+  f.rows[3].screenOn = false;
+  f.border[kFirstTextLine + 3 * 8 + 2] = c64::kRed;
+  const ScreenPicture p = DrawFrame(f);
+  EXPECT_EQ(CellPixel(p, 0, 3, 0, 0), c64::kLightBlue);
+  EXPECT_EQ(CellPixel(p, 0, 3, 0, 2), c64::kRed);
+  EXPECT_EQ(CellPixel(p, 20, 3, 4, 2), c64::kRed);
+  EXPECT_EQ(CellPixel(p, 0, 2, 0, 7), c64::kBlue) << "the row above is shown";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "c64/chips/charset.h"
 #include "c64/system/run.h"
 
 namespace c64 {
@@ -89,6 +90,29 @@ TEST_F(C64Test, BankedOutRomsAreRamAndDoNotTrap) {
   EXPECT_EQ(Output(), "");
   EXPECT_EQ(m->cpu.a, 0x2A);
   EXPECT_EQ(DescribeC64Stop(*m, stop), "BRK at $A474") << "BASIC's READY is RAM now";
+}
+
+TEST_F(C64Test, TheCharacterRomIsReadWhereTheProcessorPortShowsIt) {
+  // $C000: for each of $33 (character ROM), $37 (I/O) and $30 (all RAM) in $01, LDA $D80C /
+  // STA $C100,X (X counting up); then $37 again and RTS.
+  const std::vector<uint8_t> code = {
+      0x00, 0xC0, 0xA2, 0x00,                    // LDX #0
+      0xA9, 0x33, 0x20, 0x16, 0xC0,              // LDA #$33 / JSR read
+      0xA9, 0x37, 0x20, 0x16, 0xC0,              // LDA #$37 / JSR read
+      0xA9, 0x30, 0x20, 0x16, 0xC0,              // LDA #$30 / JSR read
+      0xA9, 0x37, 0x85, 0x01, 0x60,              // LDA #$37 / STA $01 / RTS
+      0x85, 0x01, 0xAD, 0x0C, 0xD8, 0x9D, 0x00, 0xC1, 0xE8, 0x60,  // read: STA $01 / LDA $D80C / STA $C100,X / INX / RTS
+  };
+  Start(code, {});
+  m->cpu.memory[0xD80C] = 0x5A;  // colour RAM, or RAM under the ROM
+  EXPECT_EQ(RunC64(*m, C64Limits{}).reason, C64StopReason::kReturned);
+  EXPECT_EQ(m->cpu.memory[0xC100], CharacterRomByte(0x080C)) << "the lower case set's A, row 4";
+  EXPECT_NE(m->cpu.memory[0xC100], 0x5A);
+  EXPECT_EQ(m->cpu.memory[0xC101], 0x5A) << "with I/O shown: colour RAM";
+  EXPECT_EQ(m->cpu.memory[0xC102], 0x5A) << "all RAM";
+  EXPECT_EQ(CharacterRomByte(0x080C), CharacterRow(0x01, 4, CharacterSet::kLowerCase));
+  EXPECT_EQ(CharacterRomByte(0x0A0F), CharacterRow(0x41, 7, CharacterSet::kLowerCase));
+  EXPECT_EQ(CharacterRomByte(0x0400), CharacterRow(0x80, 0)) << "a reversed character";
 }
 
 TEST_F(C64Test, CycleBudgetEndsAProgramPollingGetinForever) {

@@ -7,13 +7,13 @@
 
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
-#include "voskar/maze/console_hooks.h"
-#include "voskar/maze/records.h"
-#include "voskar/maze/settings.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/draw.h"
 #include "voskar/graphics/framebuffer.h"
 #include "voskar/graphics/text.h"
+#include "voskar/maze/console_hooks.h"
+#include "voskar/maze/records.h"
+#include "voskar/maze/settings.h"
 #include "voskar/screen/c64_screen.h"
 
 namespace voskar_test {

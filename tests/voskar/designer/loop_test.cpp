@@ -1,12 +1,19 @@
 // The designer's loop: status lines, the key table, the settings files, discarded keys,
 // pausing, the dump key, and graphics start-up.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "c64/screen/colours.h"
 #include "designer_fixture.h"
@@ -235,14 +242,26 @@ TEST_F(DesignerTest, SaveThatCannotCreateItsFileIsSilent) {
   EXPECT_EQ(Now(), (Position{6, 2, 0, 2, 1}));
 }
 
-// A save that fails part way (here: the disk is full) keeps the old file as it was.
+// A save that fails part way (here: past the file-size limit, in a process of its own) keeps
+// the old file as it was, and nothing else.
 TEST_F(DesignerTest, SaveThatFailsKeepsTheOldFile) {
   Write(Path("view1.sav"), "1 1 1 1 1\n");
-  std::filesystem::create_symlink("/dev/full", Path("view1.sav.part"));
-  std::string error;
-  EXPECT_FALSE(SaveView('1', error));
-  EXPECT_NE(error.find("view1.sav"), std::string::npos) << error;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const struct rlimit none = {0, 0};
+    setrlimit(RLIMIT_FSIZE, &none);
+    std::string error;
+    const bool saved = SaveView('1', error);
+    _exit(!saved && error == "view1.sav: " + std::string(std::strerror(EFBIG)) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not fail with EFBIG: " << status;
   EXPECT_EQ(Slurp(Path("view1.sav")), "1 1 1 1 1\n");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Path(""))) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"view1.sav"});
 }
 
 // The panel's note tells what the last key did; a key without a result clears it.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -48,15 +49,20 @@ struct Case {
 
 const std::string kOldTable = "old table\n";
 
+// The names in a folder, hidden ones too.
+std::set<std::string> Names(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
 void OldTable(const fs::path& dir) { Write(dir / "table.dat", kOldTable); }
 
 void DirectoryNamedTable(const fs::path& dir) { fs::create_directory(dir / "table.dat"); }
 
-// Writes to the new file land on /dev/full, which answers every write with ENOSPC.
-void FullDisk(const fs::path& dir) {
-  OldTable(dir);
-  fs::create_symlink("/dev/full", dir / "table.dat.part");
-}
+// table.dat stands for /dev/full, which answers every write with ENOSPC: a device is written
+// in place, so the write itself fails.
+void FullDisk(const fs::path& dir) { fs::create_symlink("/dev/full", dir / "table.dat"); }
 
 // A folder nobody but its owner may write to, run as someone else when we are root.
 void ReadOnlyFolder(const fs::path& dir) {
@@ -88,7 +94,7 @@ class DumpCommandTest : public ::testing::Test {
 TEST_F(DumpCommandTest, TableThatCannotBeWrittenIsReportedWithStatus1) {
   const Case cases[] = {
       {"directory named table.dat", "", DirectoryNamedTable, false},
-      {"full disk", "", FullDisk, true},
+      {"full disk", "", FullDisk, false},
       {"file-size limit", "ulimit -f 16;", OldTable, true},
       {"read-only folder", "", ReadOnlyFolder, true},
   };
@@ -100,6 +106,7 @@ TEST_F(DumpCommandTest, TableThatCannotBeWrittenIsReportedWithStatus1) {
     fs::create_directories(work);
     fs::permissions(out_, fs::perms::all);
     c.prepare(work);
+    const std::set<std::string> prepared = Names(work);
     const bool readOnly = c.prepare == ReadOnlyFolder;
     if (readOnly && geteuid() == 0 && std::system("setpriv --help > /dev/null 2>&1") != 0) continue;
     const RunResult run = RunVoskar(work, out_, c.limits, readOnly ? AsSomeoneElse() : "", "--dump");
@@ -108,9 +115,7 @@ TEST_F(DumpCommandTest, TableThatCannotBeWrittenIsReportedWithStatus1) {
     if (c.keepsOldTable) {
       EXPECT_EQ(Slurp(work / "table.dat"), kOldTable);
     }
-    if (c.prepare != FullDisk) {
-      EXPECT_FALSE(fs::exists(fs::symlink_status(work / "table.dat.part")));
-    }
+    EXPECT_EQ(Names(work), prepared) << "nothing left beside what was there";
   }
 }
 
@@ -120,7 +125,7 @@ TEST_F(DumpCommandTest, WritableFolderGetsTheTableAndStatus0) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.stderrText, "");
   EXPECT_GT(fs::file_size(out_ / "table.dat"), kOldTable.size());
-  EXPECT_FALSE(fs::exists(out_ / "table.dat.part"));
+  EXPECT_EQ(Names(out_), (std::set<std::string>{"stderr.txt", "stdout.txt", "table.dat"}));
 }
 
 // Past a file-size limit a write fails with EFBIG instead of the process being killed.

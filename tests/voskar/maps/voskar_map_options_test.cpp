@@ -120,10 +120,31 @@ TEST_F(VoskarMapOptionsTest, WriteMapLibWritesTheGamesMap) {
   Write("m.map", FormatMapText(map));
   const Outcome run = Voskar("--map m.map --write-map-lib MAP.LIB --write-map again.map");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Slurp(dir_ / "MAP.LIB"), FormatGameLibrary(map, "m.map"));
+  EXPECT_EQ(Slurp(dir_ / "MAP.LIB"), FormatGameLibrary({{&map, "m", "m.map"}}));
   EXPECT_EQ(Slurp(dir_ / "again.map"), FormatMapText(map));
   EXPECT_EQ(Voskar("--write-map-lib BUILTIN.LIB").status, 0);
-  EXPECT_EQ(Slurp(dir_ / "BUILTIN.LIB"), FormatGameLibrary(BuiltInMap(), "VOSKAR's built-in maze"));
+  EXPECT_EQ(Slurp(dir_ / "BUILTIN.LIB"), FormatGameLibrary({{&BuiltInMap(), "the built-in maze", "VOSKAR's built-in maze"}}));
+}
+
+// Several --map files with --write-map-lib: one MAP.LIB, a level per map in order; a map that
+// does not read is its one message, and nothing is written.
+TEST_F(VoskarMapOptionsTest, SeveralMapsAreTheGamesLevels) {
+  MazeMap first, second;
+  first.start = {{1, 2}, 3, 0, 0};
+  second.start = {{-5, 0}, 12, 2, 1};
+  second.cells[7][7] = 3;
+  Write("first.map", FormatMapText(first));
+  Write("second.map", FormatMapText(second));
+  const Outcome run = Voskar("--map first.map --map second.map --map first.map --write-map-lib MAP.LIB");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Slurp(dir_ / "MAP.LIB"), FormatGameLibrary({{&first, "first", "first.map"},
+                                                        {&second, "second", "second.map"},
+                                                        {&first, "first", "first.map"}}));
+  Write("bad.map", "start 0 0 6\n");
+  const Outcome bad = Voskar("--map first.map --map bad.map --write-map-lib OTHER.LIB");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err, "voskar: bad.map:1:12: the map ends after 0 rows; it has 32\n");
+  EXPECT_FALSE(fs::exists(dir_ / "OTHER.LIB"));
 }
 
 // One message on standard error, status 1, and nothing written, whatever was asked for.
@@ -150,7 +171,7 @@ TEST_F(VoskarMapOptionsTest, AMapThatCannotBeWrittenIsReported) {
   const Outcome run = Voskar("--write-map no/such/folder.map");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "voskar: no/such/folder.map: No such file or directory\n");
-  // A folder in the way: the new file is written, the rename fails, and nothing is left over.
+  // A folder in the way: refused before anything is written, and nothing is left over.
   fs::create_directories(dir_ / "MAP.LIB" / "inside");
   const Outcome folder = Voskar("--write-map-lib MAP.LIB");
   EXPECT_EQ(folder.status, 1);
@@ -161,7 +182,9 @@ TEST_F(VoskarMapOptionsTest, AMapThatCannotBeWrittenIsReported) {
 
 TEST_F(VoskarMapOptionsTest, MisusedOptionsShowTheUsage) {
   const char* const lines[] = {
-      "--map", "--map ''", "--map a.map --map b.map", "--write-map a.map --keys i", "--write-map a.map --dump",
+      "--map", "--map ''", "--map a.map --map b.map", "--map a.map --map b.map --write-map c.map",
+      "--map a.map --map b.map --write-map-lib c.lib --write-map d.map", "--write-map a.map --keys i",
+      "--write-map a.map --dump", "--write-state-lib s.lib --dump", "--write-state-lib",
       "--dump --png a.png", "--dump --dump", "--write-map a.map --write-map b.map",
   };
   for (const char* line : lines) {

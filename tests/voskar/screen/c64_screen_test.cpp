@@ -5,10 +5,10 @@
 
 #include "tests/voskar/designer/designer_fixture.h"
 #include "tests/voskar/graphics/screen_art.h"
-#include "voskar/maze/records.h"
-#include "voskar/maze/settings.h"
 #include "voskar/graphics/draw.h"
 #include "voskar/graphics/framebuffer.h"
+#include "voskar/maze/records.h"
+#include "voskar/maze/settings.h"
 #include "voskar/screen/c64_screen.h"
 #include "voskar/screen/wall_drawing.h"
 

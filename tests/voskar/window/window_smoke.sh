@@ -17,8 +17,8 @@ cmp -s "$work/typed.png" "$work/window.png" ||
   { echo "window_smoke: the window run's final frame differs from the scripted run's"; exit 1; }
 
 # Closing the window reads as Esc: the demo ends at once with the frame it showed.
-if [ ! -x "$(dirname "$demo")/../tests/bin/voskar-x11-close" ]; then
-  echo "window_smoke: close request not checked (no voskar-x11-close: Xlib missing)"
+if [ ! -x "$(dirname "$demo")/../tests/bin/kit-x11-close" ]; then
+  echo "window_smoke: close request not checked (no kit-x11-close: Xlib missing)"
   exit 0
 fi
 "$here/../window_check.sh" --title "VOSKAR graphics demo" --shots "$work/close" \

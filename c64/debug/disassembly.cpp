@@ -1,0 +1,68 @@
+// The disassembler: the opcode table's mnemonic and mode, the operand in the mode's notation.
+#include "c64/debug/disassembly.h"
+
+#include <cstdio>
+
+#include "c64/debug/system_names.h"
+
+namespace c64 {
+namespace {
+
+std::string Hex(unsigned value, int digits) {
+  char text[8];
+  std::snprintf(text, sizeof text, "$%0*X", digits, value);
+  return text;
+}
+
+// An address operand: the label's name when one reaches it, else the KERNAL entry's name
+// ("JSR CHROUT"), else the number.
+std::string AddressOperand(const Labels& labels, uint16_t address, int digits) {
+  const std::string name = LabelOf(labels, address);
+  if (!name.empty()) return name;
+  if (const char* entry = digits == 4 ? KernalEntryName(address) : nullptr) return entry;
+  return Hex(address, digits);
+}
+
+// The operand as written after the mnemonic, empty for implied instructions.
+std::string Operand(AddressMode mode, const InstructionBytes& b, uint16_t pc, const Labels& labels) {
+  const auto word = static_cast<uint16_t>(b[1] | b[2] << 8);
+  switch (mode) {
+    case AddressMode::kImplied: return "";
+    case AddressMode::kAccumulator: return "A";
+    case AddressMode::kImmediate: return "#" + Hex(b[1], 2);
+    case AddressMode::kZeroPage: return AddressOperand(labels, b[1], 2);
+    case AddressMode::kZeroPageX: return AddressOperand(labels, b[1], 2) + ",X";
+    case AddressMode::kZeroPageY: return AddressOperand(labels, b[1], 2) + ",Y";
+    case AddressMode::kAbsolute: return AddressOperand(labels, word, 4);
+    case AddressMode::kAbsoluteX: return AddressOperand(labels, word, 4) + ",X";
+    case AddressMode::kAbsoluteY: return AddressOperand(labels, word, 4) + ",Y";
+    case AddressMode::kIndirect: return "(" + AddressOperand(labels, word, 4) + ")";
+    case AddressMode::kIndexedIndirect: return "(" + AddressOperand(labels, b[1], 2) + ",X)";
+    case AddressMode::kIndirectIndexed: return "(" + AddressOperand(labels, b[1], 2) + "),Y";
+    case AddressMode::kRelative: {
+      const auto target = static_cast<uint16_t>(pc + 2 + static_cast<int8_t>(b[1]));
+      return AddressOperand(labels, target, 4);
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string Disassemble(const InstructionBytes& bytes, uint16_t pc, const Labels& labels) {
+  const OpcodeInfo info = DescribeOpcode(bytes[0]);
+  const std::string operand = Operand(info.mode, bytes, pc, labels);
+  return operand.empty() ? info.mnemonic : std::string(info.mnemonic) + " " + operand;
+}
+
+std::string BytesText(const InstructionBytes& bytes) {
+  const unsigned length = DescribeOpcode(bytes[0]).length;
+  std::string text;
+  for (unsigned i = 0; i < 3; ++i) {
+    if (i) text += ' ';
+    text += i < length ? Hex(bytes[i], 2).substr(1) : "  ";
+  }
+  return text;
+}
+
+}  // namespace c64

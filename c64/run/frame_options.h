@@ -1,0 +1,36 @@
+// c64run's options for the displayed frames: the picture, the video, the frames as text, and
+// the stretch of the run they take.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace c64 {
+
+/// What the run's displayed frames go into.
+struct FrameOptions {
+  std::string png;                 ///< --png FILE: the last complete frame
+  std::string video;               ///< --video FILE: the stretch as an animated GIF
+  std::string framesText;          ///< --frames-text FILE: the stretch as text
+  uint64_t fromCycle = 0;          ///< --from-cycle N: the stretch starts with the frame drawn at N
+  uint64_t frames = UINT64_MAX;    ///< --frames N: the stretch holds at most N frames
+  bool stretchGiven = false;       ///< --from-cycle or --frames was given
+};
+
+/// Whether `arg` is one of these options (each takes a value).
+bool IsFrameOption(const std::string& arg);
+
+/// Takes the value of option `arg`; false with the reason in `error` when it is not one.
+bool ParseFrameOption(const std::string& arg, const std::string& value, FrameOptions& options, std::string& error);
+
+/// Whether the options go together; false with the reason in `error` when they do not (a
+/// stretch chosen for neither a video nor a text).
+bool CheckFrameOptions(const FrameOptions& options, std::string& error);
+
+/// Whether the run has to make frames at all.
+bool WantsFrames(const FrameOptions& options);
+
+/// Whether the stretch needs the frames one by one (a video or text), not only the last.
+bool WantsStretch(const FrameOptions& options);
+
+}  // namespace c64
