@@ -38,7 +38,7 @@ LAYOUT
          wall_pass sweep_polygon
          prepare_floors floor_marks mask_address
          paint_columns paint_upper paint_runs paint_entries lower_walls nibbles
-         present row_copies beam
+         present row_copies row_fills row_entries beam
          title_screen intro_screen exit_screen text_screen line_text
          powers texts big_letters
          sound sound_irq notes

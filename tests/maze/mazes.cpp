@@ -45,6 +45,16 @@ const std::vector<Maze>& Mazes() {
            {"on the edge y = -16", 1, -16},
            {"on the edge y = 15", 0, 15},
        }},
+      {"Gallery", MAZE_GALLERY_PRG, GALLERY_MAP,
+       {
+           {"the start, by the hall's closed end", -9, 0},
+           {"between the first colours", -5, 0},
+           {"the middle of the hall", 0, 0},
+           {"before the exit", 8, 0},
+           {"outside the hall, by its side", 0, 3},
+           {"outside, at its end", 11, 0},
+           {"outside, at its corner", -11, -2},
+       }},
   };
   return mazes;
 }
@@ -62,6 +72,16 @@ Game& GameOf(const Maze& maze) {
   std::unique_ptr<Game>& game = games[maze.name];
   if (!game) game = std::make_unique<Game>(maze.prg);
   return *game;
+}
+
+std::vector<StandingState> StatesAt(int16_t x, int16_t y) {
+  std::vector<StandingState> states;
+  for (int16_t sy = 0; sy < 3; ++sy) {
+    for (int16_t sx = 0; sx < 3; ++sx) {
+      for (int16_t f = 0; f < 24; ++f) states.push_back({x, y, sx, sy, f});
+    }
+  }
+  return states;
 }
 
 }  // namespace maze_test
