@@ -62,7 +62,7 @@ TEST_F(LevelsTest, TheTitleSaysTheKeysAndHowManyLevels) {
   // MAZE in letters five cells high, each row in a colour of its own.
   EXPECT_EQ(game_.TextRow(2), "        ?   ?  ???  ????? ?????         ");
   EXPECT_EQ(game_.TextRow(6), "        ?   ? ?   ? ????? ?????         ");
-  EXPECT_EQ(game_.Peek(0xD800 + 2 * 40 + 8), 2) << "red";
+  EXPECT_EQ(game_.Peek(0xD800 + 2 * 40 + 8), 10) << "light red";
   EXPECT_EQ(game_.Peek(0xD800 + 6 * 40 + 8), 14) << "light blue";
 }
 
