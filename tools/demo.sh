@@ -34,6 +34,7 @@ echo
 echo "demo: the maze game is $maze/MAZE.PRG: three levels, the built-in maze with a way out"
 echo "demo: (maps/room.map), maps/corridors.map and the hall of every colour (maps/gallery.map)"
 echo "demo: LOAD\"MAZE\",8,1 and RUN; space at the title, I/K step, J/L turn (or the cursor keys)"
+if [ -f "$maze/MAZE.D64" ]; then echo "demo: on a 1541 disk image: $maze/MAZE.D64 (LOAD\"*\",8,1 and RUN)"; fi
 if [ -x "$build/bin/c64run" ]; then
   echo "demo: its first level after the title, the level's name and the keys JJJIII, in the kit's runner:"
   "$build/bin/c64run" "$maze/MAZE.PRG" --no-irq --keys "  JJJIII" --until-getin-exhausted --screen 2>&1 | sed -n '1,27p' || true

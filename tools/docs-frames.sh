@@ -2,7 +2,8 @@
 # make docs-frames: renders the VOSKAR frames of docs/voskar.md again. Each line of
 # docs/frames/frames.txt names a PNG and the keys the scripted designer types before the
 # frame is taken (nothing: the initial view); tests/docs/frames_test.cpp checks the same list.
-# A NAME.c64.png is the same view as the C64 shows it (--c64-png).
+# A NAME.c64.png is the same view as the C64 shows it (--c64-png), a NAME.window.png the whole
+# window with its panels at scale 1 (--window-png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
@@ -15,7 +16,7 @@ while read -r name keys; do
   # A dump or a save writes its files into the current folder: keep them out of the tree.
   mkdir -p "$scratch/${name%.png}"
   picture=--png
-  case "$name" in *.c64.png) picture=--c64-png ;; esac
+  case "$name" in *.c64.png) picture=--c64-png ;; *.window.png) picture=--window-png ;; esac
   (cd "$scratch/${name%.png}" && "$build/bin/voskar" --keys "$keys" $picture "$frames/$name" >/dev/null)
   echo "docs-frames: $name"
 done < "$frames/frames.txt"

@@ -2,7 +2,8 @@
 # Installs what the kit's tests, demo and benchmarks need beyond a bare
 # build machine: SDL2 for VOSKAR's window, giflib for c64run's videos, Xvfb
 # and xdotool for the window test, the peer assemblers for the differential
-# tests, hyperfine for the benchmarks; and for the Windows build and its tests the mingw-w64 compiler,
+# tests, hyperfine for the benchmarks, cc1541 for the maze game's disk image
+# (MAZE.D64); and for the Windows build and its tests the mingw-w64 compiler,
 # zlib for it, stb's image readers and writers, and wine. As root with apt-get
 # it installs what is missing; otherwise it prints the package names and
 # carries on (the tests say what they skip). The Windows group is installed on
@@ -11,7 +12,7 @@
 # runs (into tests/tools/editors/node_modules).
 set -u
 root="$(cd "$(dirname "$0")/.." && pwd)"
-linux=(libsdl2-dev xvfb xdotool x11-apps imagemagick 64tass acme cc65 hyperfine libstb-dev libpng-dev libgif-dev strace)
+linux=(libsdl2-dev xvfb xdotool x11-apps imagemagick 64tass acme cc65 hyperfine libstb-dev libpng-dev libgif-dev strace cc1541)
 windows=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine)
 
 missing_of() {

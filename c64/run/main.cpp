@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "c64/chips/io.h"
+#include "c64/machine/program_file.h"
 #include "c64/machine/text.h"
 #include "c64/run/debugging.h"
 #include "c64/run/frame_outputs.h"
@@ -56,7 +57,7 @@ bool WriteRunSound(const Options& o, Machine& machine) {
 // Loads the program, the keys, the labels and the start address into a fresh machine.
 bool Prepare(const Options& o, Machine& machine, Debugging& debugging) {
   PrepareC64(machine);
-  const LoadResult load = LoadPrgFile(machine.cpu.memory, o.file);
+  const LoadResult load = LoadProgramFile(machine.cpu.memory, o.file);
   if (!load.ok) return Fail(o.file + ": " + load.error);
   const KeyScript script = ParseKeyScript(o.keys);
   if (!script.ok) return Fail(script.error);

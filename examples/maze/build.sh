@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Builds the maze game from its sources and VOSKAR's outputs: MAP.LIB (the levels: the built-in
 # maze, or the map files given, in order), TABLES.LIB (table.dat wrapped as the DATA block
-# "views") and STATES.LIB (how the game shows every standing state); KELDRA assembles MAZE.PRG.
+# "views") and STATES.LIB (how the game shows every standing state); KELDRA assembles MAZE.PRG,
+# and cc1541 puts the game on a disk image, MAZE.D64, as the file MAZE.
 # Whole or not at all: the game is built in a new folder inside OUT_DIR, and only a build that
-# succeeds replaces the files there (a failed one leaves the last game as it was).
+# succeeds replaces the files there (a failed one leaves the last game, its MAP.LIB and its
+# MAZE.D64 as they were).
 # Usage: build.sh BIN_DIR OUT_DIR [MAP_FILE ...]   (BIN_DIR holds keldra and voskar)
 set -euo pipefail
 
 usage() {
   echo "usage: build.sh BIN_DIR OUT_DIR [MAP_FILE ...]"
-  echo "  builds OUT_DIR/MAZE.PRG, the maze game with a level for each MAP_FILE, in order"
-  echo "  (none: the built-in maze), from keldra and voskar in BIN_DIR (build/bin after make)"
+  echo "  builds OUT_DIR/MAZE.PRG and MAZE.D64, the maze game with a level for each MAP_FILE, in"
+  echo "  order (none: the built-in maze), from keldra and voskar in BIN_DIR (build/bin after make)"
 }
 if [ $# -lt 2 ]; then
   usage >&2
@@ -29,10 +31,17 @@ maps=()
 for map in "$@"; do maps+=(--map "$(realpath -m "$map")"); done
 here=$(dirname "$(realpath "$0")")
 
-# The disk image: MAZE.D64 holding the game, made in the new folder beside MAZE.PRG. Its files
-# are listed in outputs below, so that they replace the old ones with the rest.
-write_disk_image() {  # FOLDER
-  :
+# MAZE.D64: the program as the file MAZE on a disk named MAZE, made in the new folder beside
+# MAZE.PRG. cc1541 turns lower-case letters into PETSCII's plain ones, which LOAD"MAZE",8
+# matches (upper case would become shifted letters). Without cc1541 the build goes on without
+# the image, and an older one, which would hold an older game, goes.
+write_disk_image() {  # PRG D64
+  local tool=${CC1541:-cc1541}
+  if ! command -v "$tool" > /dev/null; then
+    echo "build.sh: no $2: cc1541 not found (tools/install-deps.sh installs it)" >&2
+    return 0
+  fi
+  "$tool" -q -n maze -i "01 2a" -f maze -w "$1" "$2"
 }
 
 mkdir -p "$out"
@@ -51,11 +60,14 @@ cp "$here"/MAZE.ASM "$here"/*.LIB "$work"
     echo "ENDD"
   } > TABLES.LIB
   "$bin/keldra" maze /Q
-  write_disk_image "$work"
+  write_disk_image MAZE.PRG MAZE.D64
 )
 # Everything built is complete: each file takes the old one's place, the game last.
 outputs=(MAZE.ASM "$(cd "$here" && echo *.LIB)" MAP.LIB TABLES.LIB STATES.LIB table.dat dump.log states.log)
 for name in ${outputs[*]}; do mv -f "$work/$name" "$out/$name"; done
-for name in MAZE.D64 MAZE.PRG; do
-  if [ -e "$work/$name" ]; then mv -f "$work/$name" "$out/$name"; fi
-done
+if [ -e "$work/MAZE.D64" ]; then
+  mv -f "$work/MAZE.D64" "$out/MAZE.D64"
+else
+  rm -f "$out/MAZE.D64"
+fi
+mv -f "$work/MAZE.PRG" "$out/MAZE.PRG"

@@ -1,6 +1,7 @@
 // The sound through SDL2's audio queue: the device plays what is queued, silence after it.
 #include <string>
 
+#include "platform/sound/alsa_messages.h"
 #include "platform/sound/sound.h"
 #include "platform/window/sdl_library.h"
 
@@ -24,6 +25,7 @@ bool OpenSound(std::string& error) {
     error = reason;
     return false;
   }
+  QuietAlsa();
   if (gSdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = gSdl->SDL_GetError();
     return false;

@@ -10,6 +10,12 @@
 
 namespace platform {
 
+/// Why a window ended that the program did not close.
+enum class WindowLoss : uint8_t {
+  kWindowGone,   ///< another program destroyed the window or cut its connection to the display
+  kDisplayGone,  ///< the display itself went away (its X server ended)
+};
+
 /// How the window opens.
 struct WindowSetup {
   std::string title;
@@ -20,17 +26,18 @@ struct WindowSetup {
   bool resizable = true;   ///< the user may resize it (and maximise it)
   int minimumWidth = 0;    ///< the least client area the user can make it; 0: no limit
   int minimumHeight = 0;
-  /// Called when another program destroys the window or the connection to the display is lost;
-  /// the program then ends with status 1 at once. Null: it ends without a word.
-  void (*lost)() = nullptr;
+  /// Called when another program destroys the window or the connection to the display is lost,
+  /// with the reason; the program then ends with status 1 at once. Null: it ends without a word.
+  void (*lost)(WindowLoss why) = nullptr;
 };
 
 /// True when this build has a window at all (SDL2's headers were found, or it is Windows).
 bool WindowSupported();
 
 /// Opens the window, hidden until it can be drawn, then shown (black until the first frame).
-/// False, with the system's own reason in `error`, when no window can be opened, and also when
-/// the display is one nobody sees (SDL's "offscreen" and "dummy" drivers). Only one window is
+/// False, with the reason in `error`, when no window can be opened: on X, a DISPLAY that is not
+/// set or where no X server answers is named as such; else the system's own words. Also false
+/// when the display is one nobody sees (SDL's "offscreen" and "dummy" drivers). Only one window is
 /// open at a time: opening it again does nothing and succeeds.
 bool OpenWindow(const WindowSetup& setup, std::string& error);
 

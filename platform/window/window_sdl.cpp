@@ -2,6 +2,7 @@
 // streaming texture, SDL's events turned into the kit's.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/window/sdl_library.h"
 #include "platform/window/window.h"
 #include "platform/window/window_frame.h"
+#include "platform/window/x11_display.h"
 #include "platform/window/x11_errors.h"
 
 namespace platform {
@@ -209,19 +211,39 @@ bool IsInvisibleDriver(const std::string& name) {
   return name == "offscreen" || name == "dummy" || name == "evdev";
 }
 
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && value[0] != '\0';
+}
+
+// Why no video driver started, in the user's terms where the cause is known: the X display
+// the window would open on is not named, or nothing answers there; else SDL's own words
+// (which list the drivers tried: "x11,KMSDRM not available").
+std::string NoVideoReason() {
+  const std::string sdl = gSdl->SDL_GetError();
+  const bool chosen = IsSet("SDL_VIDEODRIVER");
+  if (chosen ? std::string(std::getenv("SDL_VIDEODRIVER")) != "x11" : IsSet("WAYLAND_DISPLAY")) return sdl;
+  if (!IsSet("DISPLAY")) return "DISPLAY is not set, so there is no display to open the window on";
+  const std::string display = std::getenv("DISPLAY");
+  if (!XServerAnswers(display)) return "no X server answers at the display DISPLAY=" + display;
+  return sdl + " (DISPLAY=" + display + ")";
+}
+
 // Without a display SDL falls back to drivers that show nothing ("offscreen", "dummy"); a
 // window nobody can see would wait for keys for ever. They are left out of SDL's own choice,
-// and refused when SDL_VIDEODRIVER names one, since that setting overrides the hint.
+// and refused when SDL_VIDEODRIVER names one, since that setting overrides the hint. Wayland
+// is tried only where a compositor is named (WAYLAND_DISPLAY): elsewhere its library prints
+// its own complaint on standard error when it finds none.
 bool StartVideo(std::string& error) {
   std::string visible;
   for (int i = 0; i < gSdl->SDL_GetNumVideoDrivers(); ++i) {
     const std::string name = gSdl->SDL_GetVideoDriver(i);
-    if (IsInvisibleDriver(name)) continue;
+    if (IsInvisibleDriver(name) || (name == "wayland" && !IsSet("WAYLAND_DISPLAY"))) continue;
     visible += (visible.empty() ? "" : ",") + name;
   }
   gSdl->SDL_SetHint(SDL_HINT_VIDEODRIVER, visible.c_str());
   if (gSdl->SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = gSdl->SDL_GetError();
+    error = NoVideoReason();
     return false;
   }
   const char* driver = gSdl->SDL_GetCurrentVideoDriver();

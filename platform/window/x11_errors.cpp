@@ -4,7 +4,11 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+
+#include "platform/window/x11_display.h"
 
 namespace platform {
 namespace {
@@ -15,19 +19,35 @@ using IoErrorHandler = int (*)(void* display);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
 using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
 
-void (*gLost)() = nullptr;
+constexpr int kServerProbes = 10;
+constexpr auto kServerProbeGap = std::chrono::milliseconds(50);
 
-[[noreturn]] void EndWithMessage() {
-  if (gLost) gLost();
+void (*gLost)(WindowLoss) = nullptr;
+
+[[noreturn]] void EndWithMessage(WindowLoss why) {
+  if (gLost) gLost(why);
   std::_Exit(1);
 }
 
-int OnError(void*, void*) { EndWithMessage(); }
-int OnIoError(void*) { EndWithMessage(); }
+// A request on a window that is no more.
+int OnError(void*, void*) { EndWithMessage(WindowLoss::kWindowGone); }
+
+// The connection ended: the server with it, or only this client's (xkill, xdotool windowkill).
+// A server that is ending drops its clients before it stops listening, so it must go on
+// answering for a while to count as alive.
+int OnIoError(void*) {
+  const char* display = std::getenv("DISPLAY");
+  bool serverLives = display != nullptr;
+  for (int probe = 0; probe < kServerProbes && serverLives; ++probe) {
+    if (probe > 0) std::this_thread::sleep_for(kServerProbeGap);
+    serverLives = XServerAnswers(display);
+  }
+  EndWithMessage(serverLives ? WindowLoss::kWindowGone : WindowLoss::kDisplayGone);
+}
 
 }  // namespace
 
-void EndOnX11Errors(void (*lost)()) {
+void EndOnX11Errors(void (*lost)(WindowLoss why)) {
   gLost = lost;
   void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
   if (!x11) return;

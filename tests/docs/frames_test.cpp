@@ -1,7 +1,8 @@
 // The frames of docs/voskar.md are current: each frame listed in docs/frames/frames.txt is
 // rendered again by `voskar --keys KEYS --png` (a NAME.c64.png by `--c64-png`, the same view
-// as the C64 shows it) and must match the committed PNG pixel for pixel; the manual shows
-// exactly the frames the list names. `make docs-frames` rewrites them.
+// as the C64 shows it; a NAME.window.png by `--window-png`, the whole window) and must match
+// the committed PNG pixel for pixel; the manual shows exactly the frames the list names.
+// `make docs-frames` rewrites them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,10 +26,16 @@ struct Frame {
   std::string keys;  // as voskar --keys takes them; empty for the initial view
 };
 
-// NAME.c64.png is the C64's picture of the view, not the designer's screen.
-bool IsC64Picture(const std::string& name) {
-  const std::string suffix = ".c64.png";
+bool EndsWith(const std::string& name, const std::string& suffix) {
   return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// NAME.c64.png is the C64's picture of the view, NAME.window.png the whole window with its
+// panels; both are pictures of 0xRRGGBB pixels, not the designer's screen.
+const char* PictureOption(const std::string& name) {
+  if (EndsWith(name, ".c64.png")) return "--c64-png";
+  if (EndsWith(name, ".window.png")) return "--window-png";
+  return "--png";
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -62,7 +69,7 @@ int Render(const Frame& frame, const fs::path& png) {
   const fs::path dir = png.parent_path();
   std::vector<std::string> args{"voskar"};
   if (!frame.keys.empty()) args.insert(args.end(), {"--keys", frame.keys});
-  args.insert(args.end(), {IsC64Picture(frame.name) ? "--c64-png" : "--png", png.string()});
+  args.insert(args.end(), {PictureOption(frame.name), png.string()});
   pid_t child = fork();
   if (child == 0) {
     if (chdir(dir.c_str()) != 0 || !freopen("/dev/null", "wb", stdout)) _exit(127);
@@ -96,12 +103,12 @@ TEST(ManualFrames, AreCurrent) {
     fs::create_directories(dir);
     ASSERT_EQ(Render(frame, dir / frame.name), 0);
     std::string error;
-    if (IsC64Picture(frame.name)) {
+    if (std::string(PictureOption(frame.name)) != "--png") {
       voskar::graphics::RgbImage want, got;
       ASSERT_TRUE(voskar::graphics::ReadRgbPng((kFrames / frame.name).string(), want, error)) << error;
       ASSERT_TRUE(voskar::graphics::ReadRgbPng((dir / frame.name).string(), got, error)) << error;
       EXPECT_TRUE(want.width == got.width && want.height == got.height && want.pixels == got.pixels)
-          << "the C64 picture differs; `make docs-frames` renders them again";
+          << "the picture differs; `make docs-frames` renders them again";
       continue;
     }
     std::vector<uint8_t> want, got;

@@ -28,12 +28,12 @@ struct Level {
 };
 
 const Level kLevels[] = {
-    {ROOM_MAP, "ROOM", {2, 1, 2, 0, 6}, Keys('J', 6) + Keys('I', 10) + Keys('J', 6) + Keys('I', 22), 32},
-    {CORRIDORS_MAP, "CORRIDORS", {-10, -10, 1, 1, 6},
+    {ROOM_MAP, "THE ROOM", {2, 1, 2, 0, 6}, Keys('J', 6) + Keys('I', 10) + Keys('J', 6) + Keys('I', 22), 32},
+    {CORRIDORS_MAP, "CORRIDORS AND PILLARS", {-10, -10, 1, 1, 6},
      Keys('I', 20) + Keys('L', 6) + Keys('I', 24) + Keys('J', 6) + Keys('I', 24) + Keys('J', 6) + Keys('I', 18) +
          Keys('L', 6) + Keys('I', 18) + Keys('L', 6) + Keys('I', 47),
      150},
-    {GALLERY_MAP, "GALLERY", {-9, 0, 0, 1, 0}, Keys('I', 54), 54},
+    {GALLERY_MAP, "THE GALLERY OF COLOURS", {-9, 0, 0, 1, 0}, Keys('I', 54), 54},
 };
 
 class LevelsTest : public ::testing::Test {

@@ -10,12 +10,20 @@
 #   --timeout SEC      how long each step and the program's exit may take (default: 20)
 #   --exit CODE        the exit status the program must end with (default: 0)
 #   --fitted           the window fills itself without whole scales (WindowOptions.integerScale off)
-#   --panel            the window has the C64 panel: each --expect FRAME.png also needs the
-#                      picture FRAME.c64.png as `--c64-png` writes it, and the panel's note is
-#                      the text of FRAME.note (none when there is no such file)
+#   --panel            the window has the panels: each --expect FRAME.png also needs the
+#                      picture FRAME.c64.png as `--c64-png` writes it and the window picture
+#                      FRAME.window.png as `--window-png` writes it (for the map panel), and the
+#                      panel's note is the text of FRAME.note (none when there is no such file)
+#   --screen WxH       the size of Xvfb's screen (default 1600x1024: the window with the panels
+#                      opens at scale 1, the designer's screen alone at scale 2)
 # Steps, taken in order once the window is up:
 #   --expect FRAME     wait until the window shows FRAME, a 640 x 350 PNG as `--png` writes it
 #   --type TEXT        type the printable characters of TEXT
+#   --mouse "B T..."   button B (left or right) on the map panel's targets T, written as in a
+#                      key script's \m{...} (X,Y  X,Y:SX,SY  a colour  start  exit): one target
+#                      a click, more a drag from the first through the others
+#   --expect-title T   wait until the window's title is T
+#   --expect-size WxH  the window's client area is W x H pixels
 #   --key KEYSYM       press one key by its X name: Escape, Return, BackSpace, Tab, a, shift+1 ...
 #   --resize WxH       resize the window
 #   --close            ask the window to close, as a window manager's close button does
@@ -37,8 +45,10 @@ if [ -z "${WINDOW_CHECK_DISPLAY:-}" ]; then
     command -v "$tool" >/dev/null 2>&1 ||
       { echo "window_check: SKIPPED: $tool is not installed (tools/install-deps.sh installs it)"; exit 77; }
   done
+  screen=1600x1024
+  for ((i = 1; i < $#; ++i)); do [ "${!i}" = --screen ] && { j=$((i + 1)); screen=${!j}; }; done
   # -a searches upwards from -n for a free display, so parallel checks start at different numbers.
-  exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" \
+  exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 ${screen}x24" \
     env WINDOW_CHECK_DISPLAY=1 "$0" "$@"
 fi
 
@@ -52,7 +62,9 @@ while [ $# -gt 0 ]; do
     --exit) want_exit=$2; shift 2 ;;
     --fitted) fitted=--fitted; shift ;;
     --panel) panel=1; shift ;;
-    --expect|--type|--key|--resize|--wait-file|--xdotool|--sleep) [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
+    --screen) shift 2 ;;
+    --expect|--type|--key|--resize|--wait-file|--xdotool|--sleep|--mouse|--expect-title|--expect-size)
+      [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
     --close) steps+=("$1" ""); shift ;;
     --) shift; break ;;
     *) fail "unknown option $1" ;;
@@ -78,7 +90,7 @@ shot=0
 expect_frame() {
   local deadline=$((SECONDS + timeout)) verdict="" extra=()
   if [ -n "$panel" ]; then
-    extra=(--c64 "${1%.png}.c64.png")
+    extra=(--c64 "${1%.png}.c64.png" --window "${1%.png}.window.png")
     [ -e "${1%.png}.note" ] && extra+=(--note "$(cat "${1%.png}.note")")
   fi
   while :; do
@@ -105,11 +117,55 @@ wait_file() {
 
 focus() { xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"; }
 
+expect_title() {
+  local deadline=$((SECONDS + timeout)) name=""
+  until name=$(xdotool getwindowname "$window" 2>/dev/null) && [ "$name" = "$1" ]; do
+    [ $SECONDS -lt $deadline ] || { show_output; fail "the title never read \"$1\" (last: \"$name\")"; }
+    sleep 0.1
+  done
+}
+
+expect_size() {
+  local WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  [ "${WIDTH}x${HEIGHT}" = "$1" ] || { show_output; fail "the window is ${WIDTH}x${HEIGHT}, not $1"; }
+}
+
+# The window pixel of a map panel target at the window's size now, as the comparer places it.
+point() {
+  local WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  "$compare" --point "$1" "$WIDTH" "$HEIGHT" $fitted || fail "no point for the target $1"
+}
+
+mouse() {
+  local button=1 at
+  set -- $1
+  [ "$1" = right ] && button=3
+  shift
+  focus
+  at=$(point "$1") || exit 1
+  xdotool mousemove --window "$window" $at
+  if [ $# -eq 1 ]; then xdotool click "$button"; return; fi
+  xdotool mousedown "$button"
+  shift
+  for target in "$@"; do
+    at=$(point "$target") || exit 1
+    sleep 0.05
+    xdotool mousemove --window "$window" $at
+  done
+  sleep 0.05
+  xdotool mouseup "$button"
+}
+
 set -- "${steps[@]+"${steps[@]}"}"
 while [ $# -gt 0 ]; do
   case "$1" in
     --expect) expect_frame "$2" ;;
     --type) focus; xdotool type --delay 40 "$2" ;;
+    --mouse) mouse "$2" ;;
+    --expect-title) expect_title "$2" ;;
+    --expect-size) expect_size "$2" ;;
     --key) focus; xdotool key "$2" ;;
     --resize) xdotool windowsize "$window" "${2%x*}" "${2#*x}" ;;
     --wait-file) wait_file "$2" ;;

@@ -6,7 +6,8 @@
 #           equal pixel for pixel to the committed PNG
 #   window  voskar.exe's own window under Xvfb, typed at as a person would: each key's frame
 #           and C64 panel shown exactly, view1.sav and table.dat left behind, closing the
-#           window ends it; then the --classic window, the designer's screen alone
+#           window ends it; then the --classic window, the designer's screen alone (and
+#           Shift+F2, a function key that saves view2.sav)
 # Usage: voskar-checks.sh dump|frames|window VOSKAR-COMMAND LINUX-BUILD SCRATCH
 set -u
 check=$1 voskar=$2 linux=$3 scratch=$4
@@ -39,8 +40,8 @@ case "$check" in
     while read -r name keys; do
       case "$name" in "" | "#"*) continue ;; esac
       mkdir -p "$scratch/${name%.png}"
-      picture=--png  # NAME.c64.png: the same view as the C64 shows it
-      case "$name" in *.c64.png) picture=--c64-png ;; esac
+      picture=--png  # NAME.c64.png: the same view as the C64 shows it; NAME.window.png: the window
+      case "$name" in *.c64.png) picture=--c64-png ;; *.window.png) picture=--window-png ;; esac
       args=("$picture" "$scratch/$name")
       [ -n "$keys" ] && args=(--keys "$keys" "${args[@]}")
       (cd "$scratch/${name%.png}" && $voskar "${args[@]}" >/dev/null) || fail "$name: voskar.exe failed"
@@ -54,9 +55,11 @@ case "$check" in
     f=$scratch/frames
     mkdir -p "$f" "$scratch/window" "$scratch/classic"
     # frame KEYS NAME [NOTE]: what the Linux voskar's scripted run of KEYS ends on: the frame,
-    # the C64 panel's picture, and the panel's note after the last key.
+    # the C64 panel's picture, the window's (for the map panel), and the panel's note after the
+    # last key.
     frame() {
-      (cd "$f" && "$linux/bin/voskar" --keys "$1" --png "$f/$2.png" --c64-png "$f/$2.c64.png" >/dev/null) ||
+      (cd "$f" && "$linux/bin/voskar" --keys "$1" --png "$f/$2.png" --c64-png "$f/$2.c64.png" \
+         --window-png "$f/$2.window.png" >/dev/null 2>&1) ||
         fail "the Linux voskar could not render \"$1\""
       [ $# -lt 3 ] || printf '%s' "$3" >"$f/$2.note"
     }
@@ -69,6 +72,9 @@ case "$check" in
     frame 'rif!i1' loaded 'view1.sav loaded'
     frame 'rif!i1~' dump
     frame 'rif!i1~ ' after_dump 'table.dat written: 30 views, total $3EF4'
+    frame 'rif!i1~ \m{3,3}' clicked
+    frame 'rif!i1~ \m{3,3}\M{3,3 3,1}' dragged
+    frame 'rif!i1~ \m{3,3}\M{3,3 3,1}\x1a' undone 'undone'
     (cd "$scratch/window" &&
       "$root/tests/voskar/window_check.sh" --shots "$scratch/shots" --timeout 60 --panel \
         --compare "$linux/tests/bin/voskar-screen-compare" \
@@ -81,6 +87,9 @@ case "$check" in
         --type 1 --expect "$f/loaded.png" \
         --type '~' --expect "$f/dump.png" \
         --key space --expect "$f/after_dump.png" \
+        --mouse "left 3,3" --expect "$f/clicked.png" \
+        --mouse "right 3,3 3,1" --expect "$f/dragged.png" \
+        --key ctrl+z --expect "$f/undone.png" \
         --close \
         -- $voskar) || fail "the window run failed (screenshots in $scratch/shots)"
     printf '7 2 1 2 1\n' >"$scratch/view1.expected"
@@ -89,8 +98,12 @@ case "$check" in
     (cd "$scratch/classic" &&
       "$root/tests/voskar/window_check.sh" --shots "$scratch/classic-shots" --timeout 60 \
         --compare "$linux/tests/bin/voskar-screen-compare" \
-        --expect "$f/start.png" --type r --expect "$f/turned.png" --key Escape \
+        --expect "$f/start.png" --type r --expect "$f/turned.png" \
+        --key shift+F2 --wait-file view2.sav --expect "$f/turned.png" --key Escape \
         -- $voskar --classic) || fail "the --classic window run failed (screenshots in $scratch/classic-shots)"
+    # Shift+F2 saves view2.sav as @ does.
+    printf '7 2 0 2 1\n' >"$scratch/view2.expected"
+    same_text_crlf "$scratch/classic/view2.sav" "$scratch/view2.expected"
     echo "voskar window: passed (screenshots in $scratch/shots and $scratch/classic-shots)"
     ;;
   *) fail "unknown check" ;;

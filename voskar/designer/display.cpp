@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "voskar/designer/c64_panel.h"
+#include "voskar/designer/map_panel.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/draw.h"
 #include "voskar/graphics/framebuffer.h"
@@ -28,15 +29,20 @@ GraphicsDriver gDriver = {OpenHeadless, gfx::UseNoConsole};
 // The screen and the C64 panel's cells as they were shown when the keys ran out; empty until then.
 std::vector<uint8_t> gFinalFrame;
 gfx::C64Cells gFinalCells{};
+std::vector<uint8_t> gFinalMapPanel;
 
-// The model's texts, key waits, tone and clearing, on the graphics screen.
+// The model's texts, key waits, tone, clearing and notes, on the graphics screen and its panel.
 ConsoleHooks ScreenConsole() {
   return {
       [](int16_t column, int16_t row) { gfx::GotoXY(column, row); },
       [](const char* text) { gfx::PutText(text); },
       [] { WaitForKey(); },
-      [](int16_t hertz, int16_t millis) { gfx::Tone(hertz, millis); },
+      [](int16_t hertz, int16_t millis) { return gfx::Tone(hertz, millis); },
       [] { gfx::ClearViewport(); },
+      [](const char* text) {
+        Note(text);
+        gfx::Present();
+      },
   };
 }
 
@@ -56,6 +62,7 @@ bool GraphicsMode() {
   }
   console = ScreenConsole();
   ShowC64Panel();
+  ShowMapPanel();
   CurrentMode = GRAPHICS_MODE;
   return true;
 }
@@ -72,6 +79,7 @@ int WaitForKey() {
   if (key == gfx::kNoMoreKeys && gFinalFrame.empty()) {
     gFinalFrame.assign(gfx::ScreenPixels(), gfx::ScreenPixels() + gfx::kScreenPixels);
     gFinalCells = C64CellsNow();
+    gFinalMapPanel = gfx::MapPanelPicture(MapPanelNow()).pixels;
   }
   return key;
 }
@@ -81,5 +89,9 @@ const uint8_t* FinalFrame() {
 }
 
 graphics::C64Cells FinalC64Cells() { return gFinalFrame.empty() ? C64CellsNow() : gFinalCells; }
+
+std::vector<uint8_t> FinalMapPanel() {
+  return gFinalFrame.empty() ? gfx::MapPanelPicture(MapPanelNow()).pixels : gFinalMapPanel;
+}
 
 }  // namespace voskar

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "voskar/graphics/panel.h"
 
@@ -36,5 +37,8 @@ const uint8_t* FinalFrame();
 
 /// The C64 panel's cells at the moment FinalFrame was kept (else as they stand now).
 graphics::C64Cells FinalC64Cells();
+
+/// The map panel's picture at scale 1 (graphics::MapPanelPicture) at that moment.
+std::vector<uint8_t> FinalMapPanel();
 
 }  // namespace voskar

@@ -2,11 +2,14 @@
 //
 // Keys are case-sensitive; nothing limits the values, so a setting may go to zero or below.
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "voskar/designer/c64_panel.h"
 #include "voskar/designer/designer.h"
+#include "voskar/designer/map_mode.h"
 #include "voskar/dump/table_dump.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/draw.h"
@@ -33,6 +36,12 @@ void StepSubSquare(int16_t& sub, int16_t& cell, int step) {
   if (step < 0 && sub == 2) Add(cell, -1);
 }
 
+// A step that leaves the position to the walls: with solid walls one into a block is refused,
+// and the note says so (the game flashes its border).
+void Walk(void (*step)()) {
+  if (!WalkBy(step)) Note("step refused: a block is in the way");
+}
+
 std::string ViewFileName() { return ViewSaveFilename; }
 
 void SaveWithNote(char digit) {
@@ -44,9 +53,21 @@ void SaveWithNote(char digit) {
   }
 }
 
+// "loaded" only when the file gave all five values.
 void LoadWithNote(char digit) {
-  const bool found = LoadView(digit);
-  Note(ViewFileName() + (found ? " loaded" : " not found, nothing loaded"));
+  const ViewLoad load = LoadView(digit);
+  const std::string name = ViewFileName();
+  if (load.values == 5) {
+    Note(name + " loaded");
+  } else if (load.values > 0) {
+    Note(name + ": only " + std::to_string(load.values) + " of its 5 numbers read, the rest kept");
+  } else if (load.error == ENOENT) {
+    Note(name + " not found, nothing loaded");
+  } else if (load.error != 0) {
+    Note(name + " cannot be read: " + std::strerror(load.error) + ", nothing loaded");
+  } else {
+    Note(name + " holds no position (5 numbers), nothing loaded");
+  }
 }
 
 std::string Hex4(unsigned value) {
@@ -55,10 +76,17 @@ std::string Hex4(unsigned value) {
   return text;
 }
 
+// Set by a key whose action the user cut short by asking to end the program.
+bool gEndAsked = false;
+
 void DumpWithNote() {
   const DumpResult result = DumpAll();
+  if (result.ended) {
+    gEndAsked = true;
+    return;
+  }
   if (!result.written) {
-    Note("table.dat NOT written: " + result.error);
+    Note(NotWrittenNote(result.error));
     return;
   }
   std::string text = "table.dat written: " + std::to_string(result.views) + " views, ";
@@ -71,7 +99,7 @@ struct KeyCommand {
   void (*apply)();
 };
 
-constexpr std::array<KeyCommand, 44> kKeyCommands = {{
+constexpr std::array<KeyCommand, 46> kKeyCommands = {{
     {graphics::kKeyEnter, [] { graphics::ClearViewport(); }},
     {' ', [] { Toggle(ClearEachTime); }},
     {'c', [] { Toggle(clipping); }},
@@ -97,14 +125,14 @@ constexpr std::array<KeyCommand, 44> kKeyCommands = {{
     {'W', [] { Add(GridScalingW, -1); }},
     {'h', [] { Add(GridScalingH, 1); }},
     {'H', [] { Add(GridScalingH, -1); }},
-    {'I', [] { StepSubSquare(FSmlY, mapy, 1); }},
-    {'K', [] { StepSubSquare(FSmlY, mapy, -1); }},
-    {'L', [] { StepSubSquare(FSmlX, mapx, 1); }},
-    {'J', [] { StepSubSquare(FSmlX, mapx, -1); }},
-    {'i', [] { StepAlongHeading(1); }},
-    {'k', [] { StepAlongHeading(-1); }},
-    {'l', [] { StepAcrossHeading(1); }},
-    {'j', [] { StepAcrossHeading(-1); }},
+    {'I', [] { Walk([] { StepSubSquare(FSmlY, mapy, 1); }); }},
+    {'K', [] { Walk([] { StepSubSquare(FSmlY, mapy, -1); }); }},
+    {'L', [] { Walk([] { StepSubSquare(FSmlX, mapx, 1); }); }},
+    {'J', [] { Walk([] { StepSubSquare(FSmlX, mapx, -1); }); }},
+    {'i', [] { Walk([] { StepAlongHeading(1); }); }},
+    {'k', [] { Walk([] { StepAlongHeading(-1); }); }},
+    {'l', [] { Walk([] { StepAcrossHeading(1); }); }},
+    {'j', [] { Walk([] { StepAcrossHeading(-1); }); }},
     {'1', [] { LoadWithNote('1'); }},
     {'2', [] { LoadWithNote('2'); }},
     {'3', [] { LoadWithNote('3'); }},
@@ -118,18 +146,37 @@ constexpr std::array<KeyCommand, 44> kKeyCommands = {{
     {'%', [] { SaveWithNote('5'); }},
     // The status line names the backslash, but the key that dumps is the tilde.
     {'~', [] { DumpWithNote(); }},
+    {'m', [] { ToggleMapMode(); }},
+    {'b', [] { ToggleSolidWalls(); }},
 }};
 
 }  // namespace
 
+void ToggleSolidWalls() {
+  SolidWalls = !SolidWalls;
+  Note(SolidWalls ? "walls solid: a step into a block is refused, as in the game"
+                  : "walls open: you walk through blocks");
+}
+
 bool ApplyKey(int key) {
   if (key == graphics::kKeyEsc) return false;
+  // A mouse press leaves a note of its own; moves and releases keep the one there is.
+  if (key == graphics::kKeyMouse) {
+    ApplyMouse(graphics::LastMouse());
+    return true;
+  }
   // The note tells what the last key did; keys without one leave it empty.
   Note("");
+  gEndAsked = false;
+  if (ApplyEditorKey(key)) return true;
+  if (MapMode().active) {
+    ApplyMapKey(key);
+    return true;
+  }
   for (const KeyCommand& command : kKeyCommands) {
     if (command.key == key) command.apply();
   }
-  return true;
+  return !gEndAsked;
 }
 
 }  // namespace voskar

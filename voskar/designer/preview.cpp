@@ -31,7 +31,9 @@ enum class PauseAnswer { kNext, kNoMorePauses, kEndProgram };
 PauseAnswer PauseAfter(uint16_t index, const TC64Poly& p) {
   gfx::GotoXY(1, 1);
   gfx::PrintF("#%d  A=%d W=%d X=%d C=%d Dir=%d               ", index, p.A, p.W, p.X, p.C, p.Dir);
-  const int key = WaitForKey();
+  // The mouse does not step through the faces; a key does.
+  int key = WaitForKey();
+  while (key == gfx::kKeyMouse) key = WaitForKey();
   if (key == gfx::kKeyEsc || key == gfx::kNoMoreKeys) return PauseAnswer::kEndProgram;
   if (key == ' ') return PauseAnswer::kNoMorePauses;
   if (key == 'p') {

@@ -3,6 +3,7 @@
 // A file holds "FRot FSmlX FSmlY mapx mapy" in decimal and a line end. Names are found without
 // regard to case, as on DOS; a DOS Ctrl-Z ends the text.
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -62,14 +63,23 @@ void SaveView(char digit) {
   SaveView(digit, ignored);
 }
 
-bool LoadView(char digit) {
+ViewLoad LoadView(char digit) {
+  ViewLoad load;
+  errno = 0;
   std::FILE* file = std::fopen(ChooseFile(digit).c_str(), "r");
-  if (file == nullptr) return false;
+  if (file == nullptr) {
+    load.error = errno != 0 ? errno : EIO;
+    return load;
+  }
+  errno = 0;
   for (int16_t* setting : {&FRot, &FSmlX, &FSmlY, &mapx, &mapy}) {
     if (!ReadNumber(file, *setting)) break;
+    ++load.values;
   }
+  // A folder opens on some systems, and only its reading fails.
+  if (std::ferror(file)) load.error = errno != 0 ? errno : EIO;
   std::fclose(file);
-  return true;
+  return load;
 }
 
 }  // namespace voskar

@@ -24,6 +24,8 @@ namespace {
 
 // Views cut by an overflow since the dump began, for its result.
 int gOverflows = 0;
+// The user asked to end the program during an overflow's tone.
+bool gEndAsked = false;
 
 // The file is written without checks; a file that could not be opened is null.
 [[gnu::format(printf, 2, 3)]] void Emit(std::FILE* out, const char* format, ...) {
@@ -95,7 +97,7 @@ uint16_t WriteViewTables(std::FILE* out, int16_t lbl) {
   if (count > kMaxTablePolygons) {
     ConsolePrintf("Overflow! (%d bytes)", count * 6);
     ++gOverflows;
-    console.Tone(440, 1000);
+    if (!console.Tone(440, 1000)) gEndAsked = true;
     return 0;
   }
   ConsolePrintf(" (%d bytes)", count * 6);
@@ -108,26 +110,67 @@ uint16_t WriteView(std::FILE* out, int16_t lbl) {
   return WriteViewTables(out, lbl);
 }
 
+namespace {
+
+// The table being written and what became of it.
+struct Table {
+  platform::WholeFile file;
+  bool finished = false;
+  bool written = false;
+  std::string error;
+
+  // Ends the writing (at once when it has already failed) and says so when it failed.
+  void Finish() {
+    if (finished) return;
+    finished = true;
+    written = platform::FinishWholeFile(file, error);
+    if (!written) console.Note(NotWrittenNote(error).c_str());
+  }
+  // A table that could not be made, or whose writing failed (the buffer's bytes did not all
+  // go out), is ended as soon as that is known; the views are still computed and reported.
+  void FinishIfFailed() {
+    if (!finished && (file.out == nullptr || std::ferror(file.out))) Finish();
+  }
+};
+
+}  // namespace
+
+std::string NotWrittenNote(const std::string& error) { return "table.dat NOT written: " + error; }
+
 DumpResult DumpAll() {
   console.ClearViewport();
   // An older TABLE.DAT, in whatever case, is the file replaced.
-  platform::WholeFile file = platform::BeginWholeFile(FindFileNoCase("table.dat"), platform::FileKind::kText);
+  Table table;
+  table.file = platform::BeginWholeFile(FindFileNoCase("table.dat"), platform::FileKind::kText);
+  table.FinishIfFailed();
   DumpResult result;
   gOverflows = 0;
+  gEndAsked = false;
   int16_t label = 0;
   uint32_t total = 0;
   for (const DumpGroup& group : kDumpGroups) {
     FSmlX = group.FSmlX;
     FSmlY = group.FSmlY;
     for (FRot = group.firstRot; FRot <= group.lastRot; ++FRot) {
-      total += WriteView(file.out, label);
+      total += WriteView(table.finished ? nullptr : table.file.out, label);
       ++label;
+      table.FinishIfFailed();
+      if (gEndAsked) break;
     }
+    if (gEndAsked) break;
   }
   result.views = label;
   result.overflows = gOverflows;
   result.total = static_cast<uint16_t>(total & 0xFFFF);
-  result.written = platform::FinishWholeFile(file, result.error);
+  if (gEndAsked) {
+    // The run is ending: the table is not complete, so the old one stays.
+    if (!table.finished) platform::AbandonWholeFile(table.file);
+    result.ended = true;
+    return result;
+  }
+  table.Finish();
+  result.written = table.written;
+  result.error = table.error;
   ConsolePrintf("\nTotal table size = %x\n\nPress a key...\n\n", unsigned{result.total});
   console.WaitKey();
   console.ClearViewport();

@@ -23,7 +23,9 @@ extern const std::array<DumpGroup, 4> kDumpGroups;
 /// What a dump did.
 struct DumpResult {
   bool written = false;   ///< table.dat was replaced by the complete new table
-  std::string error;      ///< why not, when not written
+  bool ended = false;     ///< the user asked to end the program during a tone: the dump
+                          ///< stopped there, without its total, and table.dat is as it was
+  std::string error;      ///< why not, when not written and not ended
   int views = 0;          ///< views dumped
   int overflows = 0;      ///< views cut short by an overflow
   uint16_t total = 0;     ///< the total the report prints (bytes, low 16 bits)
@@ -32,8 +34,14 @@ struct DumpResult {
 /// Writes "table.dat" in the current directory for every view of kDumpGroups.
 /// The heading loop runs on FRot itself, so afterwards FSmlX = 2, FSmlY = 2,
 /// FRot = 16 and the buffers hold the last view. The file is replaced only when the new
-/// one has been written completely; otherwise the old one stays and the result says why.
+/// one has been written completely; otherwise the old one stays and the result says why,
+/// and so does the console's note as soon as the failure is known (at the start for a file
+/// that cannot be made, before the report waits for its key at the latest). A tone during
+/// which the user asks to end the program ends the dump there (result.ended).
 DumpResult DumpAll();
+
+/// The note on a table that could not be written: "table.dat NOT written: " and the reason.
+std::string NotWrittenNote(const std::string& error);
 
 /// Builds the view for the current settings and writes its three tables with
 /// label number lbl; returns the bytes in its tables, or 0 on overflow.

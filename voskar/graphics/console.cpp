@@ -7,11 +7,12 @@ namespace {
 bool NoKeyWaiting() { return false; }
 int NoKey() { return kNoMoreKeys; }
 void Nothing() {}
-void NoTone(int, int) {}
+bool NoTone(int, int) { return true; }
 
 constexpr ConsoleBackend kNoConsole = {NoKeyWaiting, NoKey, Nothing, NoTone, Nothing};
 
 ConsoleBackend gBackend = kNoConsole;
+MouseInput gLastMouse;
 
 }  // namespace
 
@@ -25,8 +26,12 @@ int ReadKey() { return gBackend.readKey(); }
 
 void DiscardKeys() { gBackend.discardKeys(); }
 
-void Tone(int hz, int ms) { gBackend.tone(hz, ms); }
+bool Tone(int hz, int ms) { return gBackend.tone(hz, ms); }
 
 void Present() { gBackend.present(); }
+
+void SetLastMouse(const MouseInput& mouse) { gLastMouse = mouse; }
+
+const MouseInput& LastMouse() { return gLastMouse; }
 
 }  // namespace voskar::graphics

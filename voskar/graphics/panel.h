@@ -26,9 +26,18 @@ void SetC64CellSource(C64CellSource source);
 /// The cells as the source gives them now.
 C64Cells CurrentC64Cells();
 
-/// The line about what just happened ("view1.sav saved"); empty for none.
+/// The line about what just happened ("view1.sav saved"); empty for none. The panel shows it
+/// in kPanelNoteRows rows, broken between words.
 void SetPanelNote(const std::string& note);
 const std::string& PanelNote();
+
+/// Where the title's middle part comes from (the map's file, say); null (the start): none.
+using TitleSource = std::string (*)();
+void SetTitleSource(TitleSource source);
+
+/// The window's title: `base`, then " - " and the source's text when it has any, then " - "
+/// and the note while there is one.
+std::string WindowTitle(const std::string& base);
 
 /// The key legend, one entry per text line of at most kPanelTextColumns characters.
 void SetPanelLegend(const std::vector<std::string>& lines);

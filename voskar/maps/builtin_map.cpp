@@ -34,8 +34,8 @@ int8_t CellAt(const MazeMap& map, int16_t x, int16_t y) {
 }
 
 const MazeMap& BuiltInMap() {
-  static const MazeMap map = MakeBuiltInMap();
-  return map;
+  static const MazeMap kBuiltInMap = MakeBuiltInMap();
+  return kBuiltInMap;
 }
 
 }  // namespace voskar::maps

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace voskar::maps {
 
@@ -32,13 +34,30 @@ struct MapStart {
   int16_t subX = 2, subY = 0;      ///< sub-square of the cell, each 0..2
 };
 
-/// One maze: the cells, the start and, when it has one, the exit cell and its name.
+/// The longest name a maze may have: one row of the C64's screen.
+inline constexpr size_t kLongestMapName = 40;
+
+/// One line of the map file a maze was read from, kept so that the maze written again keeps
+/// the file's comments, blank lines and spelling.
+struct MapSourceLine {
+  enum class Kind : uint8_t { kText, kRow, kStart, kExit, kName };
+  Kind kind = Kind::kText;  ///< kText: blank or a comment, written as it was
+  std::string text;         ///< the line as read, without its line end
+  size_t valueAt = 0;       ///< where the row's cells or the keyword begin
+  size_t restAt = 0;        ///< where what follows them begins (blanks, a comment)
+  int row = 0;              ///< kRow: the picture's row, 0 for map y = 15
+  std::string readAs;       ///< keyword lines: the line's values as the writer spells them
+};
+
+/// One maze: the cells, the start and, when it has one, the exit cell and a name.
 struct MazeMap {
   MapCells cells{};
   MapStart start;
   bool hasExit = false;
   MapCell exit;
-  std::string name;  ///< the map's name line; empty when it has none
+  std::string name;                   ///< what the maze is called; empty: no name
+  std::vector<MapSourceLine> source;  ///< the lines of the file it was read from; empty when
+                                      ///< it was made in memory
 };
 
 /// The cell at map (x, y), coordinates wrapping every 32 cells.

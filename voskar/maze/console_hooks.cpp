@@ -1,4 +1,4 @@
-// Batch console: the model's texts go to stdout, keys and tones are skipped.
+// Batch console: the model's texts go to stdout, keys, tones and notes are skipped.
 #include "voskar/maze/console_hooks.h"
 
 #include <cstdarg>
@@ -11,16 +11,17 @@ namespace {
 void BatchGotoXY(int16_t, int16_t) {}
 void BatchPrint(const char* text) { std::fputs(text, stdout); }
 void BatchWaitKey() {}
-void BatchTone(int16_t, int16_t) {}
+bool BatchTone(int16_t, int16_t) { return true; }
 void BatchClearViewport() {}
+void BatchNote(const char*) {}
 
 }  // namespace
 
 ConsoleHooks BatchConsole() {
-  return {BatchGotoXY, BatchPrint, BatchWaitKey, BatchTone, BatchClearViewport};
+  return {BatchGotoXY, BatchPrint, BatchWaitKey, BatchTone, BatchClearViewport, BatchNote};
 }
 
-ConsoleHooks console = {BatchGotoXY, BatchPrint, BatchWaitKey, BatchTone, BatchClearViewport};
+ConsoleHooks console = {BatchGotoXY, BatchPrint, BatchWaitKey, BatchTone, BatchClearViewport, BatchNote};
 
 void ConsolePrintf(const char* format, ...) {
   char text[256];

@@ -1,5 +1,5 @@
-// The maze in use and the heading step tables. The cells are constant during a run: a map
-// file, when one is given, replaces the built-in maze before the designer starts.
+// The maze in use and the heading step tables. A map file, when one is given, replaces the
+// built-in maze before the designer starts; the map editor replaces it after every edit.
 #include "voskar/maze/map.h"
 
 namespace voskar {

@@ -31,6 +31,7 @@ int16_t GridScalingH = 72;
 int16_t FSmlX = 2, FSmlY = 0;
 int16_t FRot = 6;
 int16_t mapx = 2, mapy = 1;
+int16_t SolidWalls = 0;
 std::array<uint8_t, 8> checkerboard = kInitialCheckerboard;
 TVideoMode CurrentMode = TEXT_MODE;
 
@@ -53,6 +54,7 @@ void ResetSettings() {
   FRot = 6;
   mapx = 2;
   mapy = 1;
+  SolidWalls = 0;
   checkerboard = kInitialCheckerboard;
   CurrentMode = TEXT_MODE;
 }

@@ -28,6 +28,7 @@ extern int16_t GridScalingH;    ///< view-plane units per 24 screen rows
 extern int16_t FSmlX, FSmlY;    ///< sub-square of the standing position (0..2)
 extern int16_t FRot;            ///< heading in 15-degree steps (0..23)
 extern int16_t mapx, mapy;      ///< standing cell
+extern int16_t SolidWalls;      ///< refuse steps into blocks, as the maze game does (off: walk through)
 extern std::array<uint8_t, 8> checkerboard;  ///< fill for cells off the screen
 extern TVideoMode CurrentMode;  ///< display state
 

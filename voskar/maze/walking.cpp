@@ -45,4 +45,23 @@ void StepAcrossHeading(int16_t sign) {
   Step(static_cast<int16_t>(sign * ychanges[r]), static_cast<int16_t>(sign * xchanges[r]));
 }
 
+// The game's own order: the cell stepped into first, then, for a step across both axes, the two
+// cells beside the corner passed (one of them open lets the step through).
+bool StepRefused(int16_t fromX, int16_t fromY, int16_t toX, int16_t toY) {
+  if (GetMap(toX, toY) != 0) return true;
+  if (toX == fromX || toY == fromY) return false;
+  return GetMap(toX, fromY) != 0 && GetMap(fromX, toY) != 0;
+}
+
+bool WalkBy(void (*step)()) {
+  const int16_t x = mapx, y = mapy, subX = FSmlX, subY = FSmlY;
+  step();
+  if (!SolidWalls || !StepRefused(x, y, mapx, mapy)) return true;
+  mapx = x;
+  mapy = y;
+  FSmlX = subX;
+  FSmlY = subY;
+  return false;
+}
+
 }  // namespace voskar

@@ -8,11 +8,13 @@ namespace voskar {
 
 /// How the window opens.
 struct WindowOptions {
-  const char* title = "VOSKAR";  ///< followed by " - " and the panel's note while there is one
+  const char* title = "VOSKAR";  ///< followed by the map's file and the panel's note (graphics::WindowTitle)
   int scale = 0;              ///< start size in multiples of 640 x 480; 0: 2 if the desktop has room, else 1
   bool integerScale = true;   ///< keep the picture at whole multiples of 640 x 480 when there is room
-  bool c64Panel = false;      ///< show the C64 panel (graphics/panel.h) beside the screen, as
-                              ///< graphics/window_layout.h lays it out
+  bool c64Panel = false;      ///< show the C64 panel (graphics/panel.h) and the map panel
+                              ///< (graphics/map_panel.h) beside the screen, as
+                              ///< graphics/window_layout.h lays them out; the mouse works on them
+  void (*lost)() = nullptr;   ///< called when the window is lost, before the program ends (status 1)
 };
 
 /// True when this build has a window.

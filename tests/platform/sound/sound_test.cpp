@@ -33,6 +33,22 @@ TEST_F(SoundTest, NoDriverNoSoundAndTheReason) {
   EXPECT_EQ(QueuedSamples(), 0u) << "nothing is queued on no output";
 }
 
+// Whether or not the machine has a sound card, ALSA's library prints nothing of its own: its
+// reason comes back in the error text.
+TEST_F(SoundTest, AlsaSaysNothingOnStandardError) {
+  std::string error;
+  testing::internal::CaptureStderr();
+  const bool opened = OpenOn("alsa", error);
+  CloseSound();
+  const bool again = OpenOn("alsa", error);
+  const std::string printed = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(printed, "");
+  EXPECT_EQ(opened, again);
+  if (!opened) {
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 TEST_F(SoundTest, TheQueueIsPlayedOut) {
   std::string error;
   ASSERT_TRUE(OpenOn("dummy", error)) << error;

@@ -7,9 +7,12 @@
 
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
+#include "voskar/designer/map_mode.h"
+#include "voskar/editor/map_edit.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/draw.h"
 #include "voskar/graphics/framebuffer.h"
+#include "voskar/graphics/panel.h"
 #include "voskar/graphics/text.h"
 #include "voskar/maze/console_hooks.h"
 #include "voskar/maze/records.h"
@@ -104,6 +107,8 @@ voskar::TC64Poly Poly(int16_t A, int16_t C, int16_t W, int16_t X, int16_t Dir) {
 
 void DesignerTest::SetUp() {
   voskar::ResetSettings();
+  voskar::ResetMapMode();
+  voskar::editor::BeginEditing(voskar::maps::BuiltInMap(), "");
   voskar::ClearEachTime = 0;
   voskar::console = voskar::BatchConsole();
   voskar::UseGraphicsDriver({[](std::string&) { return true; }, [] {}});
@@ -124,8 +129,11 @@ void DesignerTest::TearDown() {
   fs::current_path(home_);
   fs::remove_all(dir_);
   voskar::ResetSettings();
+  voskar::ResetMapMode();
+  voskar::editor::BeginEditing(voskar::maps::BuiltInMap(), "");
   voskar::console = voskar::BatchConsole();
   gfx::UseNoConsole();
+  gfx::SetPanelNote("");
 }
 
 std::string DesignerTest::Path(const std::string& name) const { return (dir_ / name).string(); }

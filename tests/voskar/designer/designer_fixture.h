@@ -23,8 +23,9 @@ std::string TextRow(int row);
 /// A polygon from its drawing fields.
 voskar::TC64Poly Poly(int16_t A, int16_t C, int16_t W, int16_t X, int16_t Dir);
 
-/// Every test starts from the initial settings, the batch console and a cleared emulated
-/// screen, in a scratch directory of its own (removed afterwards).
+/// Every test starts from the initial settings, the built-in maze unedited and out of map mode,
+/// the batch console and a cleared emulated screen, in a scratch directory of its own (removed
+/// afterwards).
 class DesignerTest : public ::testing::Test {
  protected:
   void SetUp() override;

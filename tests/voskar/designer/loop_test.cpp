@@ -127,6 +127,50 @@ TEST_F(DesignerTest, PositionKeys) {
   }
 }
 
+// The manual's table of what l and j do at each heading is what they do: each row's headings,
+// the step i takes there, and l and j as that step turned left, right, kept or reversed.
+TEST_F(DesignerTest, TheManualSaysWhatLAndJDoAtEveryHeading) {
+  const std::string manual = Slurp(DOCS_DIR "/voskar.md");
+  const size_t table = manual.find("| heading (`R`) | forward step (x, y) | `l` | `j` |");
+  ASSERT_NE(table, std::string::npos);
+  std::istringstream rows(manual.substr(table));
+  std::string row;
+  std::getline(rows, row);
+  std::getline(rows, row);  // |---|
+  int headings = 0;
+  auto stepOf = [](int key, int16_t heading) {
+    SetPosition({heading, 1, 1, 0, 0});
+    ApplyKey(key);
+    return std::pair<int, int>{FSmlX - 1, FSmlY - 1};
+  };
+  while (std::getline(rows, row) && row.rfind("| ", 0) == 0) {
+    std::vector<std::string> cells;
+    for (size_t at = 1, bar; (bar = row.find('|', at)) != std::string::npos; at = bar + 1) {
+      cells.push_back(row.substr(at + 1, bar - at - 2));
+    }
+    ASSERT_EQ(cells.size(), 4u) << row;
+    std::istringstream list(cells[0]);
+    for (std::string number; std::getline(list, number, ',');) {
+      const auto heading = static_cast<int16_t>(std::stoi(number));
+      ++headings;
+      const auto [fx, fy] = stepOf('i', heading);
+      std::string shown = "(" + std::to_string(fx) + ", " + std::to_string(fy) + ")";
+      for (size_t minus; (minus = shown.find('-')) != std::string::npos;) shown.replace(minus, 1, "\u2212");
+      EXPECT_EQ(cells[1], shown) << "heading " << heading;
+      for (const auto& [key, words] : {std::pair<int, std::string>{'l', cells[2]}, {'j', cells[3]}}) {
+        std::pair<int, int> want;
+        if (words == "left") want = {-fy, fx};
+        else if (words == "right") want = {fy, -fx};
+        else if (words == "forward, as `i`") want = {fx, fy};
+        else if (words == "back, as `k`") want = {-fx, -fy};
+        else FAIL() << "unknown step \"" << words << "\" in " << row;
+        EXPECT_EQ(stepOf(key, heading), want) << char(key) << " at heading " << heading << ": " << words;
+      }
+    }
+  }
+  EXPECT_EQ(headings, 24);
+}
+
 TEST_F(DesignerTest, SettingKeys) {
   const struct {
     char key;
@@ -290,6 +334,32 @@ TEST_F(DesignerTest, FileKeysLeaveANoteForThePanel) {
   EXPECT_NE(gfx::PanelNote().find(" overflowed, total $"), std::string::npos) << gfx::PanelNote();
 }
 
+// "loaded" only after a load: a folder, a file of no numbers and a file of some of them each
+// say what became of the position.
+TEST_F(DesignerTest, LoadNotesSayWhatWasLoaded) {
+  std::filesystem::create_directory(Path("view2.sav"));
+  Write(Path("view3.sav"), "9 1\n");
+  Write(Path("view4.sav"), "\x89PNG\r\n\x1a\n garbage");
+  Write(Path("view5.sav"), "1 2 0 4 5\n");
+  const struct {
+    int key;
+    const char* note;
+    Position after;
+  } cases[] = {
+      {'1', "view1.sav not found, nothing loaded", {6, 2, 0, 2, 1}},
+      {'2', "view2.sav cannot be read: Is a directory, nothing loaded", {6, 2, 0, 2, 1}},
+      {'3', "view3.sav: only 2 of its 5 numbers read, the rest kept", {9, 1, 0, 2, 1}},
+      {'4', "view4.sav holds no position (5 numbers), nothing loaded", {6, 2, 0, 2, 1}},
+      {'5', "view5.sav loaded", {1, 2, 0, 4, 5}},
+  };
+  for (const auto& c : cases) {
+    ResetSettings();
+    ApplyKey(c.key);
+    EXPECT_EQ(gfx::PanelNote(), c.note) << "key " << char(c.key);
+    EXPECT_EQ(Now(), c.after) << "key " << char(c.key);
+  }
+}
+
 // The panel shows the cells as painted, in the C64's colours: an outline drawn over a cell
 // (wire frame) is not part of what the C64 shows.
 TEST_F(DesignerTest, PanelCellsAreThePaintedCellsInC64Colours) {
@@ -340,9 +410,32 @@ void UseKeyboard(std::string script, std::string typedWhileDrawing) {
         gKeyboard.waiting.clear();
         ++gKeyboard.discards;
       },
-      [](int, int) {},
+      [](int, int) { return true; },
       [] {},
   });
+}
+
+// Esc during the dump's tones (the console's tone says so): the key's action stops and the
+// designer ends, reading no further key; no table is written.
+TEST_F(DesignerTest, EndingDuringTheDumpsTonesEndsTheDesigner) {
+  UseGraphicsDriver({[](std::string&) {
+                       UseKeyboard(std::string(60, 'a') + "~r", "");
+                       gfx::ConsoleBackend backend = {
+                           [] { return false; },
+                           [] { return gKeyboard.next < gKeyboard.script.size()
+                                           ? static_cast<int>(gKeyboard.script[gKeyboard.next++])
+                                           : gfx::kNoMoreKeys; },
+                           [] {},
+                           [](int, int) { return false; },
+                           [] {},
+                       };
+                       gfx::UseConsoleBackend(backend);
+                       return true;
+                     },
+                     [] {}});
+  EXPECT_EQ(RunDesigner(), 0);
+  EXPECT_EQ(gKeyboard.next, gKeyboard.script.size() - 1) << "the r after the dump was never read";
+  EXPECT_FALSE(std::filesystem::exists(Path("table.dat")));
 }
 
 TEST_F(DesignerTest, KeysTypedWhileAViewIsDrawnAreDiscarded) {

@@ -139,7 +139,10 @@ TEST_F(ProgramTest, HelpGivesTheUsageAndEveryKeyOnStdout) {
     EXPECT_EQ(Err(), "") << arguments;
     EXPECT_EQ(Out().rfind("usage: voskar", 0), 0u) << Out();
     for (const char* key : {"--c64-png FILE", "--classic", "Esc          quit", "~            dump",
-                            "! @ # $ %    save view1.sav", "z / Z        EyeZLoc"}) {
+                            "! @ # $ %    save view1.sav", "z / Z        EyeZLoc", "--window-png FILE",
+                            "\\m{X,Y} a click on map cell", "m            map mode", "b            solid walls",
+                            "Ctrl-Z       undo", "Ctrl-S       save the map", "I K J L      the same, painting",
+                            "N            empty the map", "FILE.unsaved"}) {
       EXPECT_NE(Out().find(key), std::string::npos) << arguments << " lacks " << key;
     }
   }

@@ -1,6 +1,7 @@
 // The table text of one view, the overflow limit, and the whole dump.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -218,6 +219,61 @@ TEST_F(DumpTest, AnOverflowedViewIsCutAndTheDumpGoesOn) {
   char expected[64];
   std::snprintf(expected, sizeof expected, "\nTotal table size = %x\n", total & 0xFFFF);
   EXPECT_NE(report.find(expected), std::string::npos) << report;
+}
+
+// An Esc during an overflow's tone: no more views, no more tones, no total and no key to wait
+// for; the old table.dat is kept as it was, and nothing is left beside it.
+TEST_F(DumpTest, EndingDuringAToneStopsTheDumpAndKeepsTheOldTable) {
+  std::ofstream("table.dat") << "an older table\n";
+  for (int tone : {1, 3}) {
+    console = voskar_test::RecordingConsole();
+    Recorded().endAtTone = tone;
+    weeding = 0;
+    SeeAhead = 58;
+    const DumpResult result = DumpAll();
+    EXPECT_TRUE(result.ended);
+    EXPECT_FALSE(result.written);
+    EXPECT_EQ(Recorded().tones, tone);
+    EXPECT_EQ(Recorded().keyWaits, 0);
+    const std::string report = Recorded().text;
+    EXPECT_EQ(CountLines(report, "Overflow!"), tone) << report;
+    EXPECT_EQ(report.rfind("Writing view"), report.rfind("Overflow!") - std::strlen("Writing view 3... "))
+        << "the last view reported is the one whose tone was cut: " << report;
+    EXPECT_EQ(report.find("Total table size"), std::string::npos);
+    EXPECT_EQ(Slurp("table.dat"), "an older table\n");
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) files += entry.exists();
+    EXPECT_EQ(files, 1) << "the new table was removed";
+  }
+}
+
+// A table that cannot be written is noted as soon as that is known: one that cannot be made
+// before the first view, one whose writes fail before the report waits for its key.
+TEST_F(DumpTest, ATableThatCannotBeWrittenIsNotedAtOnce) {
+  console = voskar_test::RecordingConsole();
+  std::filesystem::create_directory("table.dat");
+  DumpResult result = DumpAll();
+  EXPECT_FALSE(result.written);
+  ASSERT_EQ(Recorded().notes.size(), 1u);
+  EXPECT_EQ(Recorded().notes[0].first, 0u) << "before the first view";
+  EXPECT_EQ(Recorded().notes[0].second, "table.dat NOT written: table.dat: Is a directory");
+  EXPECT_EQ(NotWrittenNote(result.error), Recorded().notes[0].second);
+
+  std::filesystem::remove("table.dat");
+  std::filesystem::create_symlink("/dev/full", "table.dat");  // every write fails: ENOSPC
+  console = voskar_test::RecordingConsole();
+  result = DumpAll();
+  EXPECT_FALSE(result.written);
+  ASSERT_EQ(Recorded().notes.size(), 1u);
+  EXPECT_EQ(Recorded().notes[0].second, "table.dat NOT written: table.dat: " + std::string(std::strerror(ENOSPC)));
+  EXPECT_LT(Recorded().notes[0].first, Recorded().text.find("\nWriting view 29... "))
+      << "when the first buffer's bytes could not be written";
+  EXPECT_EQ(result.error, "table.dat: " + std::string(std::strerror(ENOSPC)));
+
+  std::filesystem::remove("table.dat");
+  console = voskar_test::RecordingConsole();
+  EXPECT_TRUE(DumpAll().written);
+  EXPECT_TRUE(Recorded().notes.empty()) << "a table written makes no note";
 }
 
 TEST_F(DumpTest, TotalIsTheSumOfTheViewsInHex) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "voskar/graphics/console.h"
+#include "voskar/graphics/map_panel.h"
+#include "voskar/graphics/window_layout.h"
 
 namespace voskar::graphics {
 namespace {
@@ -41,6 +43,66 @@ TEST(KeyScriptTest, BadEscapesAreNamed) {
     EXPECT_FALSE(ParseKeyScript(c.script, keys, error)) << c.script;
     EXPECT_NE(error.find(c.named), std::string::npos) << c.script << ": " << error;
   }
+}
+
+// A mouse escape is a press (and a release) at the middle of its target, in the window's layout
+// at scale 1; more targets drag from the first through the rest.
+TEST(KeyScriptTest, MouseEscapesPressMoveAndReleaseOnTheirTargets) {
+  const PanelPoint cell = MapCellPoint(16 + 3, 15 - -4, 1, 1), corner = MapCellPoint(0, 31, 0, 2);
+  const PanelPoint far = MapCellPoint(31, 0, 1, 1), blue = SwatchPoint(1), floor = SwatchPoint(0);
+  const PanelPoint start = ToolPoint(MapTool::kStart), exit = ToolPoint(MapTool::kExit);
+  struct Event { MouseAction action; int button; PanelPoint at; };
+  struct Case { const char* script; std::vector<Event> events; };
+  using A = MouseAction;
+  const Case cases[] = {
+      {"\\m{3,-4}", {{A::kPress, kLeftButton, cell}, {A::kRelease, kLeftButton, cell}}},
+      {"\\M{3,-4}", {{A::kPress, kRightButton, cell}, {A::kRelease, kRightButton, cell}}},
+      {"\\m{-16,-16:0,2  15,15}", {{A::kPress, kLeftButton, corner}, {A::kMove, kLeftButton, far},
+                                  {A::kRelease, kLeftButton, far}}},
+      {"\\m{1 . 0}", {{A::kPress, kLeftButton, blue}, {A::kMove, kLeftButton, floor}, {A::kMove, kLeftButton, floor},
+                        {A::kRelease, kLeftButton, floor}}},
+      {"\\m{start}\\M{exit}", {{A::kPress, kLeftButton, start}, {A::kRelease, kLeftButton, start},
+                                 {A::kPress, kRightButton, exit}, {A::kRelease, kRightButton, exit}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptInput> inputs;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(c.script, inputs, error)) << c.script << ": " << error;
+    ASSERT_EQ(inputs.size(), c.events.size()) << c.script;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+      EXPECT_EQ(inputs[i].key, kKeyMouse);
+      EXPECT_EQ(inputs[i].mouse.action, c.events[i].action) << c.script << " " << i;
+      EXPECT_EQ(inputs[i].mouse.button, c.events[i].button) << c.script << " " << i;
+      EXPECT_EQ(inputs[i].mouse.x, c.events[i].at.x + kMapPanelX) << c.script << " " << i;
+      EXPECT_EQ(inputs[i].mouse.y, c.events[i].at.y) << c.script << " " << i;
+    }
+  }
+  // Keys and clicks in one script, in order; ReadKey gives kKeyMouse and LastMouse the click.
+  std::vector<ScriptInput> inputs;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript("m\\m{3,-4}x", inputs, error)) << error;
+  UseScriptedInputs(inputs);
+  EXPECT_EQ(ReadKey(), 'm');
+  EXPECT_EQ(ReadKey(), kKeyMouse);
+  EXPECT_EQ(LastMouse().action, MouseAction::kPress);
+  EXPECT_EQ(ReadKey(), kKeyMouse);
+  EXPECT_EQ(LastMouse().action, MouseAction::kRelease);
+  EXPECT_EQ(ReadKey(), 'x');
+  EXPECT_EQ(ReadKey(), kNoMoreKeys);
+}
+
+TEST(KeyScriptTest, BadMouseEscapesAreNamed) {
+  for (const char* script : {"\\m{}", "\\m{3,4", "\\m3,4", "\\m{16,0}", "\\m{0,-17}", "\\m{1,2:3,0}",
+                             "\\m{1,2:0}", "\\M{G}", "\\m{1;2}", "\\m{starts}", "\\m{1,2,3}"}) {
+    std::vector<ScriptInput> inputs;
+    std::string error;
+    EXPECT_FALSE(ParseInputScript(script, inputs, error)) << script;
+    EXPECT_NE(error.find("bad mouse escape \"\\"), std::string::npos) << script << ": " << error;
+  }
+  // Scripts of keys alone (the graphics demo's) have no mouse.
+  std::string keys, error;
+  EXPECT_FALSE(ParseKeyScript("\\m{1,2}", keys, error));
+  EXPECT_NE(error.find("bad key escape \"\\m\""), std::string::npos) << error;
 }
 
 TEST(ScriptedConsoleTest, KeysArriveOneByOneUntilTheyRunOut) {

@@ -108,7 +108,19 @@ TEST(MapFileTest, EachFaultIsNamedByLineAndColumn) {
        "bad.map:33:32: unknown character 'G' in the map (a cell is '.' for open floor, or 1-9 or A-F "
        "for a block of that colour)"},
       {"a tab inside a row", with([](MapText& t) { t.rows[0][5] = '\t'; }),
-       "bad.map:2:6: this row has 5 cells; a row has 32"},
+       "bad.map:2:6: a tab inside the row after 5 cells (a row's 32 cells stand together)"},
+      {"a blank inside a row", with([](MapText& t) { t.rows[2].insert(12, " "); }),
+       "bad.map:4:13: a blank inside the row after 12 cells (a row's 32 cells stand together)"},
+      {"blanks inside a row that is short too", with([](MapText& t) { t.rows[2] = "." + std::string(3, ' ') + std::string(20, '.'); }),
+       "bad.map:4:2: a blank inside the row after 1 cell (a row's 32 cells stand together)"},
+      {"a ';' inside a row", with([](MapText& t) { t.rows[4][10] = ';'; t.rows[4] += "   ; y = 11"; }),
+       "bad.map:6:11: a ';' inside the row after 10 cells (it begins a comment; a row's 32 cells stand "
+       "before any comment)"},
+      {"a ';' inserted into a row", with([](MapText& t) { t.rows[4].insert(31, ";"); }),
+       "bad.map:6:32: a ';' inside the row after 31 cells (it begins a comment; a row's 32 cells stand "
+       "before any comment)"},
+      {"a short row's comment that begins with a cell character", with([](MapText& t) { t.rows[4] = std::string(20, '.') + ";1 blue"; }),
+       "bad.map:6:21: this row has 20 cells; a row has 32"},
       {"a byte that does not print", with([](MapText& t) { t.rows[0][0] = '\xC3'; }),
        "bad.map:2:1: unknown character byte $C3 in the map (a cell is '.' for open floor, or 1-9 or "
        "A-F for a block of that colour)"},
@@ -151,7 +163,36 @@ TEST(MapFileTest, EachFaultIsNamedByLineAndColumn) {
        "bad.map:34:10: the exit line ends after the cell"},
       {"a misspelt word", with([](MapText& t) { t.head = "strat 0 0 6\n"; }),
        "bad.map:1:1: unknown word 'strat' (a line holds a row of 32 cells, \"start X Y HEADING\", "
-       "\"exit X Y\" or a ';' comment)"},
+       "\"exit X Y\", \"name TEXT\" or a ';' comment)"},
+      {"a start glued to its number", with([](MapText& t) { t.head = "start0 -9 6\n"; }),
+       "bad.map:1:6: after 'start' a blank is needed (start X Y HEADING)"},
+      {"a start glued to a sign", with([](MapText& t) { t.head = "start-1 0 6\n"; }),
+       "bad.map:1:6: after 'start' a blank is needed (start X Y HEADING)"},
+      {"an exit glued to its number", with([](MapText& t) { t.tail = "exit3 3\n"; }),
+       "bad.map:34:5: after 'exit' a blank is needed (exit X Y)"},
+      {"a name glued to a sign", with([](MapText& t) { t.tail = "name:Hall\n"; }),
+       "bad.map:34:5: after 'name' a blank is needed (name TEXT)"},
+      {"a name glued to its word", with([](MapText& t) { t.tail = "nameHall\n"; }),
+       "bad.map:34:1: unknown word 'nameHall' (a line holds a row of 32 cells, \"start X Y HEADING\", "
+       "\"exit X Y\", \"name TEXT\" or a ';' comment)"},
+      {"a name too long", with([](MapText& t) { t.tail = "name " + std::string(41, 'N') + "\n"; }),
+       "bad.map:34:46: a name of 41 characters is too long (40 at most: one row of the C64's screen)"},
+      {"a name the C64 cannot show", with([](MapText& t) { t.tail = "name The_Hall\n"; }),
+       "bad.map:34:9: '_' cannot be shown on the C64 (a name holds letters, digits, blanks and "
+       "! \" # $ % & ' ( ) * + , - . / : < = > ? @ [ ])"},
+      {"a name in another alphabet", with([](MapText& t) { t.tail = "name Stra\xC3\x9F" "e\n"; }),
+       "bad.map:34:10: byte $C3 cannot be shown on the C64 (a name holds letters, digits, blanks and "
+       "! \" # $ % & ' ( ) * + , - . / : < = > ? @ [ ])"},
+      {"a tab in a name", with([](MapText& t) { t.tail = "name The\tHall\n"; }),
+       "bad.map:34:9: a tab in the name (blanks only)"},
+      {"a name line without a name", with([](MapText& t) { t.tail = "name   ; none\n"; }),
+       "bad.map:34:8: the name line has no name (name TEXT)"},
+      {"two names", with([](MapText& t) { t.head = "name One\n" + t.head; t.tail = "  name Two\n"; }),
+       "bad.map:35:3: a second name line (the first is line 1)"},
+      {"a Ctrl-Z with more after it", with([](MapText& t) { t.rows[20] = "....\x1A"; }),
+       "bad.map:22:5: a Ctrl-Z (the DOS end-of-file mark) with more of the file after it"},
+      {"a Ctrl-Z in a comment with more after it", with([](MapText& t) { t.head = "; notes\x1A\n" + t.head; }),
+       "bad.map:1:8: a Ctrl-Z (the DOS end-of-file mark) with more of the file after it"},
       {"a stray sign", with([](MapText& t) { t.tail = "  # note\n"; }),
        "bad.map:34:3: unknown character '#' in the map (a cell is '.' for open floor, or 1-9 or A-F "
        "for a block of that colour)"},
@@ -165,17 +206,82 @@ TEST(MapFileTest, EachFaultIsNamedByLineAndColumn) {
   }
 }
 
-TEST(MapFileTest, CtrlZEndsTheFile) {
+// What DOS editors put after the text, a Ctrl-Z and perhaps more of them and line ends, is
+// passed over; a Ctrl-Z with more text after it is named (see the faults above).
+TEST(MapFileTest, ACtrlZAtTheEndIsPassedOver) {
+  for (const char* end : {"\x1A", "\x1A\x1A\x1A", "\x1A\r\n", "\x1A\n\x1A"}) {
+    MapText t;
+    t.tail = end;
+    MazeMap map;
+    std::string message;
+    EXPECT_TRUE(ParseMapText(t.Text(), "z.map", map, message)) << message;
+  }
   MapText t;
-  t.tail = "\x1A this is not read\nstart 9 9 9\n";
+  t.rows.pop_back();
+  t.tail = "\x1A";
   MazeMap map;
   std::string message;
-  ASSERT_TRUE(ParseMapText(t.Text(), "z.map", map, message)) << message;
-  EXPECT_EQ(map.start.cell, (MapCell{0, 0}));
-  t.rows.pop_back();
-  t.tail = "\x1A" + std::string(32, '.') + "\n";
   EXPECT_FALSE(ParseMapText(t.Text(), "z.map", map, message));
   EXPECT_EQ(message, "z.map:32:33: the map ends after 31 rows; it has 32");
+  t.tail = "\x1A" + std::string(32, '.') + "\n";
+  EXPECT_FALSE(ParseMapText(t.Text(), "z.map", map, message));
+  EXPECT_EQ(message, "z.map:33:1: a Ctrl-Z (the DOS end-of-file mark) with more of the file after it");
+}
+
+// Lines may end in LF, CR LF or a CR alone, and the ends may be mixed: the same map each time,
+// and a fault on the same line.
+TEST(MapFileTest, LineEndsOfEveryKind) {
+  MapText t;
+  t.head = "; a comment\nstart 1 2 3\n";
+  t.rows[1] = RowWith(5, '9');
+  const std::string lf = t.Text();
+  MazeMap expected;
+  std::string message;
+  ASSERT_TRUE(ParseMapText(lf, "lf.map", expected, message)) << message;
+  auto replaced = [&](const std::string& end, bool everyOther) {
+    std::string text;
+    int n = 0;
+    for (char c : lf) text += c == '\n' && (!everyOther || n++ % 2 == 0) ? end : std::string(1, c);
+    return text;
+  };
+  for (const std::string& text : {replaced("\r", false), replaced("\r\n", false), replaced("\r", true),
+                                  replaced("\r\n", true)}) {
+    MazeMap map;
+    ASSERT_TRUE(ParseMapText(text, "cr.map", map, message)) << message;
+    EXPECT_EQ(map.cells, expected.cells);
+    EXPECT_EQ(map.start.cell, (MapCell{1, 2}));
+    EXPECT_EQ(map.start.heading, 3);
+  }
+  t.rows[3] += ".";
+  std::string bad = t.Text();
+  for (char& c : bad) c = c == '\n' ? '\r' : c;
+  MazeMap map;
+  EXPECT_FALSE(ParseMapText(bad, "cr.map", map, message));
+  EXPECT_EQ(message, "cr.map:6:33: this row has more than 32 cells; a row has 32");
+}
+
+TEST(MapFileTest, ANameLine) {
+  const struct {
+    const char* line;
+    const char* name;
+  } cases[] = {
+      {"name The Long Hall\n", "The Long Hall"},
+      {"  name   Level 2: \"Under\" [B] @ 100% ; a comment\n", "Level 2: \"Under\" [B] @ 100%"},
+      {"name " "0123456789012345678901234567890123456789" "\n", "0123456789012345678901234567890123456789"},
+      {"name x\t \n", "x"},
+  };
+  for (const auto& c : cases) {
+    MapText t;
+    t.tail = c.line;
+    MazeMap map;
+    std::string message;
+    ASSERT_TRUE(ParseMapText(t.Text(), "n.map", map, message)) << message;
+    EXPECT_EQ(map.name, c.name);
+  }
+  MazeMap map;
+  std::string message;
+  ASSERT_TRUE(ParseMapText(MapText().Text(), "n.map", map, message)) << message;
+  EXPECT_EQ(map.name, "") << "no name line: no name";
 }
 
 TEST(MapFileTest, AnEmptyFileHasNoRows) {
@@ -234,6 +340,78 @@ TEST(MapFileTest, AnExitAndEveryColourSurviveTheRoundTrip) {
   EXPECT_EQ(read.exit, map.exit);
 }
 
+// A map read from a file and written again is that file, line for line: comments, blank
+// lines, indents, '0' cells and short start lines stay; only what changed is spelt anew.
+TEST(MapFileTest, AMapWrittenAgainKeepsItsFilesLines) {
+  MapText t;
+  t.head = "\xEF\xBB\xBF; The hall, drawn by hand.\r\n\r\n  start -2 -3 6   ; where it begins\r\n"
+           "exit 3 2 ; the way out\r\nname The Hall\r\n";
+  t.rows[0] = "  " + std::string(16, '0') + std::string(16, '.') + "   ; y = 15";
+  t.rows[13] = RowWith(-3, '2');
+  for (std::string& row : t.rows) row += "\r";
+  t.tail = "; the end\r\n\x1A";
+  std::string lf = t.Text().substr(3);
+  lf.erase(lf.size() - 1);
+  for (size_t at; (at = lf.find('\r')) != std::string::npos;) lf.erase(at, 1);
+  MazeMap map;
+  std::string message;
+  ASSERT_TRUE(ParseMapText(t.Text(), "h.map", map, message)) << message;
+  EXPECT_EQ(FormatMapText(map), lf) << "as read: the file's own lines, with the writer's line ends";
+
+  auto expect = [&](const char* what, MazeMap changed, std::string from, std::string to) {
+    std::string want = lf;
+    const size_t at = want.find(from);
+    ASSERT_NE(at, std::string::npos) << what;
+    want.replace(at, from.size(), to);
+    const std::string text = FormatMapText(changed);
+    EXPECT_EQ(text, want) << what;
+    MazeMap again;
+    ASSERT_TRUE(ParseMapText(text, "again.map", again, message)) << what << ": " << message;
+    EXPECT_EQ(again.cells, changed.cells) << what;
+    EXPECT_EQ(again.start.cell, changed.start.cell) << what;
+    EXPECT_EQ(again.hasExit, changed.hasExit) << what;
+    EXPECT_EQ(again.name, changed.name) << what;
+  };
+  MazeMap m = map;
+  m.cells[15 + 16][-15 + 16] = 12;  // the second cell of the first row, once a '0'
+  m.cells[15 + 16][15 + 16] = 1;
+  expect("two cells", m, "  " + std::string(16, '0') + std::string(16, '.'),
+         "  0C" + std::string(14, '0') + std::string(15, '.') + "1");
+  m = map;
+  m.start = {{1, 1}, 0, 2, 0};
+  expect("a new start", m, "  start -2 -3 6   ;", "  start 1 1 0 2 0   ;");
+  m = map;
+  m.hasExit = false;
+  expect("the exit gone, its comment kept", m, "exit 3 2 ; the way out\n", "; the way out\n");
+  m = map;
+  m.name.clear();
+  expect("the name gone with its line", m, "name The Hall\n", "");
+  m = map;
+  m.name = "Another Hall";
+  expect("a new name", m, "name The Hall\n", "name Another Hall\n");
+
+  t.head = "start -2 -3 6\n";
+  ASSERT_TRUE(ParseMapText(t.Text(), "h.map", map, message)) << message;
+  map.hasExit = true;
+  map.exit = {5, 5};
+  map.name = "Added";
+  const std::string text = FormatMapText(map);
+  const std::string head = "start -2 -3 6\nexit 5 5\nname Added\n  0000";
+  EXPECT_EQ(text.substr(0, head.size()), head)
+      << "an exit and a name the file had not go after its start";
+}
+
+TEST(MapFileTest, AMapMadeInMemoryWritesItsName) {
+  MazeMap map;
+  map.name = "Hall";
+  const std::string text = FormatMapText(map);
+  EXPECT_NE(text.find("\nstart 0 0 0 2 0\nname Hall\n"), std::string::npos) << text;
+  MazeMap again;
+  std::string message;
+  ASSERT_TRUE(ParseMapText(text, "m.map", again, message)) << message;
+  EXPECT_EQ(again.name, "Hall");
+}
+
 }  // namespace
 }  // namespace voskar::maps
 
@@ -245,7 +423,7 @@ namespace {
 TEST(MapFileTest, DamagedMapsGiveAMapOrOneMessage) {
   const std::string original = FormatMapText(BuiltInMap());
   const std::regex messageForm(R"(d\.map:([0-9]+):([0-9]+): [^\n]+)");
-  static const char kBytes[] = "\n\r\t .;-+0123456789ABCDEFGstartexit\x80\xFF";
+  static const char kBytes[] = "\n\r\t .;-+0123456789ABCDEFGstartexitnm\x1A\x80\xFF";
   std::mt19937 random(12);
   int refused = 0;
   for (int round = 0; round < 3000; ++round) {
@@ -272,7 +450,9 @@ TEST(MapFileTest, DamagedMapsGiveAMapOrOneMessage) {
     ++refused;
     std::smatch parts;
     ASSERT_TRUE(std::regex_match(message, parts, messageForm)) << message;
-    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    // Lines end in LF, CR LF or CR.
+    size_t lines = 1;
+    for (size_t i = 0; i < text.size(); ++i) lines += text[i] == '\n' || (text[i] == '\r' && text.compare(i, 2, "\r\n") != 0);
     EXPECT_LE(std::stoul(parts[1]), lines) << message;
   }
   EXPECT_GT(refused, 1000);  // the damage mostly shows

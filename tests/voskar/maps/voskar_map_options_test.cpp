@@ -1,5 +1,5 @@
 // voskar's map options end to end: --write-map, --map with --keys, --png and --dump, a bad
-// map's one message, --write-map-lib.
+// map's one message, --write-map-lib; a map edited by --keys, saved, written and kept.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -43,9 +44,12 @@ class VoskarMapOptionsTest : public ::testing::Test {
     return run;
   }
   void Write(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name) << text; }
+  // The names in the scratch folder, in order, each followed by a blank.
   std::string Files() const {
+    std::set<std::string> sorted;
+    for (const auto& entry : fs::directory_iterator(dir_)) sorted.insert(entry.path().filename().string());
     std::string names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names += entry.path().filename().string() + " ";
+    for (const std::string& name : sorted) names += name + " ";
     return names;
   }
   fs::path dir_;
@@ -158,7 +162,7 @@ TEST_F(VoskarMapOptionsTest, ABadMapIsOneMessageAndNothingWritten) {
     const Outcome run = Voskar(std::string("--map wall.map ") + action);
     EXPECT_EQ(run.status, 1) << action;
     EXPECT_EQ(run.out, "") << action;
-    EXPECT_EQ(run.err, "voskar: wall.map:14:7: the start cell (2, 4) is inside a block\n") << action;
+    EXPECT_EQ(run.err, "voskar: wall.map:15:7: the start cell (2, 4) is inside a block\n") << action;
     EXPECT_EQ(Files(), "wall.map ") << action;
   }
   const Outcome missing = Voskar("--map none.map --png out.png");
@@ -180,12 +184,101 @@ TEST_F(VoskarMapOptionsTest, AMapThatCannotBeWrittenIsReported) {
   EXPECT_EQ(Files(), "MAP.LIB ");
 }
 
+// --write-map writes a map read with --map as its file had it: its comments stay.
+TEST_F(VoskarMapOptionsTest, WriteMapKeepsTheMapsComments) {
+  std::string text = "; Level one, drawn by hand\n\nname Level One   ; shown by the game\nstart 0 0 6 ; facing up\n\n";
+  for (int row = 0; row < 32; ++row) {
+    text += "  " + std::string(32, row == 10 ? '7' : '.') + " ; row " + std::to_string(row) + "\n";
+    if (row == 15) text += "; -- the middle --\n";
+  }
+  Write("hand.map", text);
+  const Outcome run = Voskar("--map hand.map --write-map out.map");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Slurp(dir_ / "out.map"), text);
+}
+
+// A map edited with keys and clicks, headless: map mode's keys, a drag, a click cleared again,
+// an undo, the exit; --write-map writes the map as the keys left it, and nothing else is written.
+TEST_F(VoskarMapOptionsTest, KeysEditTheMapAndWriteMapWritesTheEdits) {
+  MazeMap map;
+  map.start = {{0, 0}, 6, 1, 1};
+  Write("m.map", FormatMapText(map));
+  const Outcome run = Voskar(R"(--map m.map --keys 'mkk3 l l\m{A}\m{-3,5 3,5}\M{0,5}\m{7,7}\x1a\m{exit}\m{0,4}' )"
+                             "--write-map out.map --write-map-lib OUT.LIB");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out + run.err, "");
+  for (const int x : {0, 1}) map.cells[-2 + 16][x + 16] = 3;
+  for (int x = -3; x <= 3; ++x) map.cells[5 + 16][x + 16] = x == 0 ? 0 : 10;
+  map.hasExit = true;
+  map.exit = {0, 4};
+  EXPECT_EQ(Slurp(dir_ / "out.map"), FormatMapText(map));
+  EXPECT_EQ(Slurp(dir_ / "OUT.LIB"), FormatGameLibrary({{&map, "m", "m.map"}}));
+  EXPECT_EQ(Files(), "OUT.LIB m.map out.map ") << "no backup: the edits went to out.map";
+}
+
+TEST_F(VoskarMapOptionsTest, CtrlSSavesToTheMapFileOrToTheNameTyped) {
+  MazeMap map;
+  map.start = {{0, 0}, 6, 1, 1};
+  Write("m.map", FormatMapText(map));
+  Outcome run = Voskar(R"(--map m.map --keys '\m{5,-5}\x13' --png end.png)");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  map.cells[-5 + 16][5 + 16] = 1;
+  EXPECT_EQ(Slurp(dir_ / "m.map"), FormatMapText(map));
+  run = Voskar(R"(--keys 'mN\m{start}\m{1,1}\x13mine.map\n')");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  MazeMap mine;
+  mine.start = {{1, 1}, 6, 1, 1};
+  EXPECT_EQ(Slurp(dir_ / "mine.map"), FormatMapText(mine));
+  EXPECT_EQ(Files(), "end.png m.map mine.map ");
+}
+
+// A run that ends with edits not saved keeps them beside the map and says where; the map itself
+// is left as it was.
+TEST_F(VoskarMapOptionsTest, UnsavedEditsAreKeptBesideTheMap) {
+  MazeMap map;
+  map.start = {{0, 0}, 6, 1, 1};
+  const std::string text = FormatMapText(map);
+  Write("m.map", text);
+  Outcome run = Voskar(R"(--map m.map --keys '\m{3,3}')");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "voskar: the map's edits were not saved; they are kept in m.map.unsaved\n");
+  EXPECT_EQ(Slurp(dir_ / "m.map"), text);
+  map.cells[3 + 16][3 + 16] = 1;
+  EXPECT_EQ(Slurp(dir_ / "m.map.unsaved"), FormatMapText(map));
+  run = Voskar(R"(--map m.map --keys '\m{3,3}\M{3,3}')");
+  EXPECT_EQ(run.err, "") << "painted and cleared: nothing to keep";
+  run = Voskar(R"(--keys '\m{3,3}')");
+  EXPECT_EQ(run.err, "voskar: the map's edits were not saved; they are kept in unsaved.map\n");
+  fs::remove(dir_ / "m.map.unsaved");
+  fs::create_directories(dir_ / "m.map.unsaved" / "inside");
+  run = Voskar(R"(--map m.map --keys '\m{3,3}')");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "voskar: the map's unsaved edits could not be kept: m.map.unsaved: Is a directory\n");
+}
+
+TEST_F(VoskarMapOptionsTest, AMapTheGameCannotPlayIsNotWritten) {
+  struct Case { const char* keys; const char* err; };
+  const Case cases[] = {
+      {"mN", "voskar: out.map: not written: the map has no start\n"},
+      {R"(\m{2,1})", "voskar: out.map: not written: the start cell (2, 1) is inside a block\n"},
+      {R"(\m{exit}\m{2,1})", "voskar: out.map: not written: the exit is the start cell\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Voskar(std::string("--keys '") + c.keys + "' --write-map out.map");
+    EXPECT_EQ(run.status, 1) << c.keys;
+    EXPECT_EQ(run.err, c.err) << c.keys;
+    EXPECT_EQ(Files(), "") << c.keys;
+  }
+}
+
 TEST_F(VoskarMapOptionsTest, MisusedOptionsShowTheUsage) {
   const char* const lines[] = {
-      "--map", "--map ''", "--map a.map --map b.map", "--map a.map --map b.map --write-map c.map",
-      "--map a.map --map b.map --write-map-lib c.lib --write-map d.map", "--write-map a.map --keys i",
-      "--write-map a.map --dump", "--write-state-lib s.lib --dump", "--write-state-lib",
-      "--dump --png a.png", "--dump --dump", "--write-map a.map --write-map b.map",
+      "--map", "--map ''", "--map a.map --map b.map", "--write-map a.map --png b.png", "--write-map a.map --dump",
+      "--dump --png a.png", "--dump --dump", "--write-map a.map --write-map b.map", "--write-map a.map --classic",
+      "--map a.map --map b.map --write-map c.map", "--map a.map --map b.map --write-map-lib c.lib --write-map d.map",
+      "--map a.map --map b.map --keys i --write-map-lib c.lib", "--write-state-lib s.lib --dump", "--write-state-lib",
   };
   for (const char* line : lines) {
     const Outcome run = Voskar(line);

@@ -22,8 +22,10 @@ voskar::ConsoleHooks RecordingConsole() {
         ++Recorded().tones;
         Recorded().lastHertz = hertz;
         Recorded().lastMillis = millis;
+        return Recorded().tones != Recorded().endAtTone;
       },
       [] { ++Recorded().clears; },
+      [](const char* text) { Recorded().notes.emplace_back(Recorded().text.size(), text); },
   };
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "voskar/maze/console_hooks.h"
 #include "voskar/maze/settings.h"
@@ -29,6 +31,10 @@ struct ConsoleRecord {
   int gotoCalls = 0, lastColumn = 0, lastRow = 0;
   int tones = 0, lastHertz = 0, lastMillis = 0;
   int keyWaits = 0, clears = 0;
+  /// The notes, each with the length the text had when it came.
+  std::vector<std::pair<size_t, std::string>> notes;
+  /// The tone (1 for the first) during which the user asks to end the program; 0: none.
+  int endAtTone = 0;
 };
 
 /// The record filled by RecordingConsole's hooks.
