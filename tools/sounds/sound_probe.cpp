@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
   std::printf("sound: %.1f ms to %.1f ms (%.1f ms)\n", Ms(start, wav.rate), Ms(end, wav.rate), Ms(end - start, wav.rate));
   std::printf("pitch: %.1f Hz\n", Pitch(s, start, end, wav.rate));
   const std::vector<int> envelope = Envelope(s, wav.rate * 3 / 1000);  // 3 ms
-  int loudest = 0;
-  for (const int level : envelope) loudest = std::max(loudest, level);
+  int loudest = 0;  // of the sound measured (with --last, not of those before it)
+  for (size_t i = start; i < end; ++i) loudest = std::max(loudest, envelope[i]);
   size_t risen = start, fallFrom = start;
   while (envelope[risen] < loudest * 99 / 100) ++risen;
   for (size_t i = risen; i < end; ++i) if (envelope[i] >= loudest * 99 / 100) fallFrom = i;

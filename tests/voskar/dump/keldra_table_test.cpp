@@ -26,7 +26,8 @@ bool RunIn(const fs::path& dir, const std::string& command) {
 class KeldraTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = SCRATCH_DIR;
+    // A folder for each test: ctest runs them side by side.
+    dir_ = fs::path(SCRATCH_DIR) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
