@@ -26,7 +26,8 @@
    by VOSKAR), WALK.LIB (keys, steps, walls), VIEWS.LIB (the state's view and
    the map seen through its symmetry), COLUMNS.LIB (the walls on 40
    columns), FLOOR.LIB (the floor grid), DRAW.LIB (the columns onto the
-   screen drawn next), PRESENT.LIB (that screen shown whole), SCREENS.LIB
+   screen drawn next), PRESENT.LIB (that screen shown whole), ROWS.LIB (the
+   rows of colour RAM), SCREENS.LIB
    (the title, a level's name and its exit), SOUND.LIB (the SID). -;
 
 LAYOUT
@@ -182,6 +183,7 @@ VW masks_ready                          ; 1 once the floor marks are worked out
 @floor
 @draw
 @present
+@rows
 @screens
 @sound
 
