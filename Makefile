@@ -40,12 +40,17 @@ deps:
 	@tools/install-deps.sh
 
 # Every ctest run leaves its results in RESULTS.xml, from which tools/check-skips.sh lists
-# the skipped tests; under CI (CI=true) a skipped test fails the run.
+# the skipped tests; under CI (CI=true) a skipped test fails the run. A run that finds no
+# test fails (--no-tests=error), and so does one whose every test was skipped.
 RESULTS    = ctest-results.xml
-CTEST      = ctest --output-on-failure -j $(JOBS) --output-junit $(RESULTS)
+CTEST      = ctest --output-on-failure --no-tests=error -j $(JOBS) --output-junit $(RESULTS)
+
+# make test builds and runs every test whatever a build folder remembers from an earlier
+# configuration (KIT_TESTS=OFF, KIT_KELDRA_ONLY=ON), so that it can never pass on fewer.
+TEST_ARGS  = -DKIT_WERROR=ON -DKIT_TESTS=ON -DKIT_KELDRA_ONLY=OFF
 
 test: deps
-	cmake -S . -B $(BUILD) $(RELEASE_ARGS) -DKIT_WERROR=ON $(CMAKE_ARGS) > /dev/null
+	cmake -S . -B $(BUILD) $(RELEASE_ARGS) $(TEST_ARGS) $(CMAKE_ARGS) > /dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && $(CTEST)
 	@tools/check-skips.sh $(BUILD)/$(RESULTS)
@@ -55,12 +60,9 @@ test-fast: build
 	cd $(BUILD) && $(CTEST)
 	@tools/check-skips.sh $(BUILD)/$(RESULTS)
 
-$(ASAN_BUILD)/CMakeCache.txt:
-	cmake -S . -B $(ASAN_BUILD) -DKIT_SANITIZE=ON -DKIT_BENCH=OFF -DKIT_WERROR=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)
-
-test-asan: $(ASAN_BUILD)/CMakeCache.txt
-	@if grep -q '^KIT_HAVE_SDL:INTERNAL=OFF' $(ASAN_BUILD)/CMakeCache.txt && \
-	    grep -q '^KIT_SDL:BOOL=ON' $(ASAN_BUILD)/CMakeCache.txt; then cmake -S . -B $(ASAN_BUILD) | grep 'VOSKAR:' || true; fi
+# Configured on every run, as make test's own build is (which also looks for SDL2 again).
+test-asan:
+	cmake -S . -B $(ASAN_BUILD) -DKIT_SANITIZE=ON -DKIT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(TEST_ARGS) $(CMAKE_ARGS) > /dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 $(CTEST) -LE nosan
 	@tools/check-skips.sh $(ASAN_BUILD)/$(RESULTS)

@@ -29,5 +29,5 @@ if(KIT_TESTS AND TARGET GTest::gtest_main)
   target_link_libraries(keldra_gen_tests PRIVATE keldra_gen GTest::gtest_main)
   # A test program: with the others in tests/bin, not among the kit's programs.
   set_target_properties(keldra_gen_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
-  gtest_discover_tests(keldra_gen_tests)
+  gtest_discover_tests(keldra_gen_tests PROPERTIES TIMEOUT 10)
 endif()

@@ -1,7 +1,7 @@
 // The maze game's work for a view in 6502 cycles, over every standing state of every open cell
 // of a map (its exit cell aside): the player put there, a key that changes nothing pressed,
 // cycles counted from the key to the game's next GETIN. With the game's labels the drawing (up
-// to `present.view`, the view finished on the screen the VIC is not showing) and the showing
+// to `present:view`, the view finished on the screen the VIC is not showing) and the showing
 // (the screens swapped and colour RAM written behind the beam) are counted apart. Prints the
 // mean, the slowest state and the slowest tenth.
 //
@@ -30,7 +30,7 @@ struct Sample {
   int16_t x, y, sx, sy, f;
 };
 
-// The address of `name` in a keldra-labels file ("al 00166D .present.view"), 0 when absent.
+// The address of `name` in a keldra-labels file ("al 00166D .present:view"), 0 when absent.
 uint16_t LabelAddress(const std::string& path, const std::string& name) {
   std::ifstream in(path);
   std::string al, address, label;
@@ -78,9 +78,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "maze_frame_cycles: %s\n", message.c_str());
     return 1;
   }
-  const uint16_t present = labels.empty() ? 0 : LabelAddress(labels, "present.view");
+  const uint16_t present = labels.empty() ? 0 : LabelAddress(labels, "present:view");
   if (!labels.empty() && present == 0) {
-    std::fprintf(stderr, "maze_frame_cycles: no present.view in %s\n", labels.c_str());
+    std::fprintf(stderr, "maze_frame_cycles: no present:view in %s\n", labels.c_str());
     return 1;
   }
   auto m = Started(argv[1], start, false);

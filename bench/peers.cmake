@@ -9,5 +9,5 @@ if(KIT_TESTS)
   add_test(NAME keldra_matches_peers
            COMMAND bash ${_diff} keldra $<TARGET_FILE:keldra-gen> $<TARGET_FILE:keldra>
                    ${CMAKE_CURRENT_BINARY_DIR}/keldra_matches_peers)
-  set_tests_properties(peers_agree keldra_matches_peers PROPERTIES SKIP_RETURN_CODE 77 LABELS peers)
+  set_tests_properties(peers_agree keldra_matches_peers PROPERTIES SKIP_RETURN_CODE 77 LABELS peers TIMEOUT 15)
 endif()

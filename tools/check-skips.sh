@@ -5,11 +5,18 @@
 # The one skip CI may be told to accept is the 6502 functional test's, whose image lies
 # outside the project: KIT_ALLOW_MISSING_FUNCTIONAL_TEST=1.
 #
+# A run in which no test ran at all (none registered, or every one skipped) fails
+# everywhere: it would pass without having checked anything.
+#
 # usage: check-skips.sh RESULTS.xml
-# Exit status: 0 no skip (or not under CI), 1 a skip under CI, 2 no results file.
+# Exit status: 0 no skip (or not under CI), 1 a skip under CI or no test run, 2 no results file.
 set -u
 results=$1
 [ -f "$results" ] || { echo "check-skips: no test results at $results"; exit 2; }
+if ! grep -q '<testcase .*status="\(run\|fail\)"' "$results"; then
+  echo "check-skips: no test ran ($results): failing"
+  exit 1
+fi
 
 # One line per skipped test: NAME<tab>REASON.
 skipped=$(awk '

@@ -12,7 +12,7 @@
 # runs (into tests/tools/editors/node_modules).
 set -u
 root="$(cd "$(dirname "$0")/.." && pwd)"
-linux=(libsdl2-dev xvfb xdotool x11-apps imagemagick 64tass acme cc65 hyperfine libstb-dev libpng-dev libgif-dev strace cc1541)
+linux=(libsdl2-dev xvfb xauth xdotool x11-apps imagemagick 64tass acme cc65 hyperfine libstb-dev libpng-dev libgif-dev strace cc1541)
 windows=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine)
 
 missing_of() {

@@ -71,11 +71,11 @@ from=$(cycles corridors --keys "$pad  " --until-getin-exhausted)
 run corridors --keys "$walk" --until-getin-exhausted --from-cycle "$from" --video "$work/new/corridors-walk.gif"
 
 # A turn as displayed: the game draws the new view on the screen it is not showing and shows it
-# whole. The key is taken when `main.key` runs; the runs stop 3,000, 15,000 and 30,000 cycles
+# whole. The key is taken when `main:key` runs; the runs stop 3,000, 15,000 and 30,000 cycles
 # later (each picture the last frame complete by then), and at the ends of the frame in which
 # the key was taken and of the three after it: the old view, whole, until the new one, whole.
 (cd "$work/maze" && "$bin/keldra-labels" maze > /dev/null 2>&1)
-key=$(sed -n 's/^al 00\([0-9A-F]*\) \.main\.key$/\1/p' "$work/maze/MAZE.LBL")
+key=$(sed -n 's/^al 00\([0-9A-F]*\) \.main:key$/\1/p' "$work/maze/MAZE.LBL")
 turn="${pad}  $(keys "#" 10 | sed "s/#/{0}/g")L"
 taken=$(cycles maze --keys "$turn" --until "\$$key")
 for after in 3000 15000 30000; do

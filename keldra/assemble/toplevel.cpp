@@ -9,6 +9,8 @@
 #include "keldra/assemble/code.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/file_lookup.h"
+#include "keldra/base/name_string.h"
+#include "keldra/lex/found_files.h"
 #include "keldra/lex/reader.h"
 #include "keldra/lex/token.h"
 
@@ -29,42 +31,70 @@ bool IsReadFurtherDown(const SourceState& state) {
 // folder in front of a name of nearly that length is not tried.
 constexpr size_t kLongestName = 65529;
 
-// The folder part of a file name, with its last separator: "GAME/LIB/" of
-// "GAME/LIB/SOUND.LIB"; empty for a name in the current folder.
+// The folder part of a file name, with its last separator: "game/lib/" of
+// "game/lib/SOUND.LIB"; empty for a name in the current folder.
 std::string FolderOf(const char* name) {
   std::string text(name);
   size_t slash = text.find_last_of("/\\");
   return slash == std::string::npos ? "" : text.substr(0, slash + 1);
 }
 
-// The name to open for a library: as written, from the current folder, when
-// that finds it; else beside the file that holds the "@" line; else beside
-// the main source (the bottom of the chain). So "@lib/sound" in GAME/MAIN.ASM
-// finds GAME/LIB/SOUND.LIB from any folder. A library found nowhere keeps
-// its own name, which the open then reports.
-AsmString LibraryPath(const SourceState& state, const Token& at, const AsmString& name) {
-  const char* text = name.c_str();
-  if (CanOpenForReading(text) || text[0] == '/' || text[0] == '\\') return name;
+// A library found for the name of an "@" line, and the name it was looked for as.
+struct Library {
+  FoundFile file;
+  std::string lookedFor;
+};
+
+// The library for an "@" line: the name as written, from the current folder,
+// when that finds it; else beside the file that holds the "@" line; else beside
+// the main source (the bottom of the chain). So "@lib/sound" in game/MAIN.ASM
+// finds game/lib/SOUND.LIB from any folder. Each place is tried as FindInputFile
+// tries a name: as written, upper-cased, without regard to case.
+Library FindLibrary(const SourceState& state, const Token& at, const std::string& name) {
+  Library library{FindInputFile(name), name};
+  if (!library.file.path.empty() || name[0] == '/' || name[0] == '\\') return library;
   // The "@" line's own file may have ended with the name; the chain's bottom
   // is gone only when all input has.
   const SourceFile* mainSource = state.current;
   while (mainSource != nullptr && mainSource->parent != nullptr) mainSource = mainSource->parent;
   for (std::string beside : {FolderOf(at.fileName), mainSource ? FolderOf(mainSource->name.c_str()) : ""}) {
-    if (beside.empty() || beside.size() + name.length() > kLongestName) continue;
-    beside += text;
-    if (CanOpenForReading(beside.c_str())) return AsmString(beside.c_str());
+    if (beside.empty() || beside.size() + name.size() > kLongestName) continue;
+    beside += name;
+    FoundFile found = FindInputFile(beside);
+    if (!found.path.empty()) return {found, beside};
   }
-  return name;
+  return library;
+}
+
+// The library's name as the "@" line wrote it, spelled as the file found on
+// disk: the end of its path, when that is the name in another case.
+std::string SpelledAsFound(const std::string& path, const AsmString& name) {
+  const size_t length = name.length();
+  if (path.size() < length) return name.c_str();
+  std::string tail = path.substr(path.size() - length);
+  for (size_t i = 0; i < length; ++i) {
+    char a = FoldedUpper(tail[i]), b = FoldedUpper(name[static_cast<int>(i)]);
+    if (a != b && !((a == '/' || a == '\\') && (b == '/' || b == '\\'))) return name.c_str();
+  }
+  return tail;
 }
 
 // library = "@" rest-of-line; the text is taken raw and ".LIB" is added
 void ReadLibrary(SourceState& state, const Token& at) {
   AsmString name = ReadUntil(state, "\n");
   name += ".LIB";
-  name.ToUpper();
-  PushSourceFile(state, LibraryPath(state, at, name));
+  Library library = FindLibrary(state, at, name.c_str());
+  if (library.file.path.empty()) {
+    AsmString upper = name;
+    upper.ToUpper();
+    Msg() << "Unable to open \"" << upper.c_str() << "\"";
+    ErrorEnd();
+  }
+  const SourcePosition where = at.Position();
+  WarnOfOtherMatches(library.lookedFor, library.file, &where);
+  PushSourceFile(state, AsmString(library.file.path.c_str()));
   if (IsReadFurtherDown(state)) {
-    Msg() << at.Position() << "The library \"" << name.c_str() << "\" includes itself";
+    Msg() << where << "The library \"" << SpelledAsFound(library.file.path, name) << "\" includes itself";
     ErrorEnd();
   }
 }

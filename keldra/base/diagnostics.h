@@ -10,7 +10,7 @@ namespace keldra {
 inline constexpr const char* kVersion = "1.49b";
 inline constexpr const char* kVersionDate = "Mar 11 1997";
 
-/// A place in the source: a file name as opened (upper case) and a line
+/// A place in the source: a file name as opened (as found on disk) and a line
 /// counted from 1. The end of input has the empty name and line 0.
 struct SourcePosition {
   const char* file;

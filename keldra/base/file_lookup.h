@@ -1,22 +1,30 @@
-// Finding upper-cased DOS-style file names on a file system that tells case apart.
+// Finding a file for a name as it was typed, on a file system that tells case apart or not.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace keldra {
 
-/// The path to open for a file name as KELDRA spells it (upper case, '\' or
-/// '/' between directories): the name itself when it exists, else each
-/// component matched without regard to case, so GAME.ASM finds game.asm and
-/// LIB/GFX.LIB finds lib/Gfx.lib. A name that matches nothing comes back with
-/// '\' turned into '/', so opening it fails as it should.
-std::string ResolveInputPath(const char* name);
+/// The file a name was found as.
+struct FoundFile {
+  std::string path;                 ///< the file to open, spelled as on disk; empty when none was found
+  std::vector<std::string> others;  ///< the further files the name matched without regard to case
+};
 
-/// The path to create an output file under: the directories resolved as for
-/// input; the file itself is an existing file of that name in any case, or
-/// else the name as given.
-std::string ResolveOutputPath(const char* name);
+/// Finds the file (no folder) that can be opened for reading under a name ('\' or '/'
+/// between folders): the name as typed; else upper-cased, as DOS spells it; else each
+/// folder and the file matched without regard to case. When that last step finds several
+/// files, the first in the byte order of their names is taken (folder by folder) and the
+/// rest are in `others`. The path is the one to open and to show: the name as found on disk.
+FoundFile FindInputFile(const std::string& name);
 
-/// True when the name leads to a regular file that can be opened for reading.
-bool CanOpenForReading(const char* name);
+/// The path to write an output file under (its folder spelled as on disk): the
+/// name itself when a file of that name is there or none is; else a file
+/// there whose name is this one in another case, which is then replaced under
+/// its own name (the first in byte order, when there are several).
+std::string FindOutputFile(const std::string& name);
+
+/// True when the path leads to a file (no folder) that can be opened for reading.
+bool CanOpenForReading(const char* path);
 
 }  // namespace keldra

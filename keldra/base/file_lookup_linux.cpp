@@ -1,28 +1,31 @@
-// Case-blind path resolution, component by component.
+// Names found on a file system that tells case apart: as typed, upper-cased,
+// then folder by folder without regard to case.
 #include "keldra/base/file_lookup.h"
 
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace keldra {
 namespace {
 
-std::string WithSlashes(const char* name) {
+// More case-blind matches than a warning can usefully name are not looked for.
+constexpr size_t kMostMatches = 8;
+
+std::string WithSlashes(const std::string& name) {
   std::string path(name);
-  for (char& ch : path) {
-    if (ch == '\\') ch = '/';
-  }
+  std::replace(path.begin(), path.end(), '\\', '/');
   return path;
 }
 
-bool Exists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
+std::string UpperCased(std::string text) {
+  for (char& ch : text) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+  }
+  return text;
 }
 
 std::vector<std::string> Components(const std::string& path) {
@@ -37,73 +40,84 @@ std::vector<std::string> Components(const std::string& path) {
   return parts;
 }
 
-// The entry of a directory that equals name without regard to case; the
-// alphabetically first one when several do, so the choice is repeatable.
-std::string FindInDirectory(const std::string& dir, const std::string& name) {
-  DIR* handle = opendir(dir.empty() ? "." : dir.c_str());
-  if (handle == nullptr) return "";
-  std::string best;
-  while (dirent* entry = readdir(handle)) {
-    if (strcasecmp(entry->d_name, name.c_str()) != 0) continue;
-    if (best.empty() || best > entry->d_name) best = entry->d_name;
-  }
-  closedir(handle);
-  return best;
-}
-
 std::string JoinPath(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
   if (dir.back() == '/') return dir + name;
   return dir + "/" + name;
 }
 
-// Resolves the components [0, count) of the path; "" when one is missing.
-std::string ResolveComponents(const std::string& path, size_t count, bool* found) {
-  std::vector<std::string> parts = Components(path);
-  std::string resolved = !path.empty() && path[0] == '/' ? "/" : "";
-  *found = true;
-  for (size_t i = 0; i < count && i < parts.size(); ++i) {
-    std::string exact = JoinPath(resolved, parts[i]);
-    if (parts[i] == "." || parts[i] == ".." || Exists(exact)) {
-      resolved = exact;
-      continue;
+bool IsDirectory(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The entries of a folder that equal name without regard to case, in byte
+// order; the name itself when it is there, even in a folder that can't be listed.
+std::vector<std::string> MatchesInFolder(const std::string& dir, const std::string& name) {
+  std::vector<std::string> matches;
+  struct stat info;
+  if (name == "." || name == ".." || stat(JoinPath(dir, name).c_str(), &info) == 0) matches.push_back(name);
+  if (DIR* handle = opendir(dir.empty() ? "." : dir.c_str())) {
+    while (dirent* entry = readdir(handle)) {
+      if (strcasecmp(entry->d_name, name.c_str()) == 0 && entry->d_name != name) matches.push_back(entry->d_name);
     }
-    std::string match = FindInDirectory(resolved, parts[i]);
-    if (match.empty()) {
-      *found = false;
-      return path;
-    }
-    resolved = JoinPath(resolved, match);
+    closedir(handle);
   }
-  return resolved;
+  std::sort(matches.begin(), matches.end());
+  return matches;
+}
+
+// Every path the components from `next` on match below dir, folder by folder in
+// byte order: folders on the way, a readable file at the end.
+void MatchWithoutCase(const std::string& dir, const std::vector<std::string>& parts, size_t next,
+                      std::vector<std::string>& found) {
+  const bool last = next + 1 == parts.size();
+  for (const std::string& match : MatchesInFolder(dir, parts[next])) {
+    if (found.size() >= kMostMatches) return;
+    std::string path = JoinPath(dir, match);
+    if (last) {
+      if (CanOpenForReading(path.c_str())) found.push_back(path);
+    } else if (IsDirectory(path)) {
+      MatchWithoutCase(path, parts, next + 1, found);
+    }
+  }
 }
 
 }  // namespace
 
-std::string ResolveInputPath(const char* name) {
-  std::string path = WithSlashes(name);
-  if (Exists(path)) return path;
-  bool found = false;
-  std::string resolved = ResolveComponents(path, Components(path).size(), &found);
-  return found ? resolved : path;
+FoundFile FindInputFile(const std::string& name) {
+  FoundFile result;
+  const std::string typed = WithSlashes(name);
+  for (const std::string& exact : {typed, UpperCased(typed)}) {
+    if (CanOpenForReading(exact.c_str())) {
+      result.path = exact;
+      return result;
+    }
+  }
+  std::vector<std::string> parts = Components(typed);
+  if (parts.empty()) return result;
+  std::vector<std::string> found;
+  MatchWithoutCase(!typed.empty() && typed[0] == '/' ? "/" : "", parts, 0, found);
+  if (found.empty()) return result;
+  result.path = found.front();
+  result.others.assign(found.begin() + 1, found.end());
+  return result;
 }
 
-std::string ResolveOutputPath(const char* name) {
-  std::string path = WithSlashes(name);
-  std::vector<std::string> parts = Components(path);
-  if (parts.empty() || Exists(path)) return path;
-  bool found = false;
-  std::string dir = ResolveComponents(path, parts.size() - 1, &found);
-  if (!found) return path;
-  std::string match = FindInDirectory(dir, parts.back());
-  return JoinPath(dir, match.empty() ? parts.back() : match);
-}
-
-bool CanOpenForReading(const char* name) {
-  std::string path = ResolveInputPath(name);
+std::string FindOutputFile(const std::string& name) {
   struct stat info;
-  if (stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-  FILE* file = fopen(path.c_str(), "rb");
+  if (lstat(name.c_str(), &info) == 0) return name;
+  size_t slash = name.rfind('/');
+  std::string dir = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+  std::string file = name.substr(dir.size());
+  std::vector<std::string> matches = MatchesInFolder(dir, file);
+  return matches.empty() ? name : dir + matches.front();
+}
+
+bool CanOpenForReading(const char* path) {
+  struct stat info;
+  if (stat(path, &info) != 0 || S_ISDIR(info.st_mode)) return false;
+  FILE* file = fopen(path, "rb");
   if (file == nullptr) return false;
   fclose(file);
   return true;

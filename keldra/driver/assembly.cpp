@@ -1,24 +1,33 @@
 // The source lookup and the reading phases, shared by keldra and keldra-labels.
 #include "keldra/driver/assembly.h"
 
+#include <cstring>
+#include <string>
+
 #include "keldra/assemble/aliases.h"
 #include "keldra/assemble/layout.h"
 #include "keldra/assemble/toplevel.h"
 #include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/file_lookup.h"
+#include "keldra/lex/found_files.h"
 #include "keldra/lex/reader.h"
 
 namespace keldra {
 namespace {
 
-// The source as typed, upper case, else with ".ASM" after it; false when
-// neither can be opened.
-bool TryOpenSource(const char* argument, AssemblyContext& context) {
-  context.sourceName = argument;
-  if (CanOpenForReading(context.sourceName.c_str())) return true;
-  context.sourceName += ".ASM";
-  return CanOpenForReading(context.sourceName.c_str());
+// The source as typed, else with ".ASM" after it, each found as FindInputFile
+// finds a name; the name it was found for with the file. The names are made as
+// the source's own text is, so a name too long for one ends the run as ever.
+bool TryFindSource(const char* argument, std::string& lookedFor, FoundFile& found) {
+  AsmString name(argument);
+  found = FindInputFile(name.c_str());
+  lookedFor = name.c_str();
+  if (!found.path.empty()) return true;
+  name += ".ASM";
+  found = FindInputFile(name.c_str());
+  lookedFor = name.c_str();
+  return !found.path.empty();
 }
 
 }  // namespace
@@ -29,18 +38,26 @@ void UpperCaseInPlace(char* text) {
   }
 }
 
-// A first word that starts with '/' and names no file is a switch where the
-// source should stand; one that names a file is an absolute path.
-void FindSource(char* argument, AssemblyContext& context) {
-  UpperCaseInPlace(argument);
-  if (TryOpenSource(argument, context)) return;
-  if (argument[0] == '/') {
+// A first word that starts with '/' and has no other '/' in it is a switch
+// where the source should stand; any other name is a file, and one found
+// nowhere is named in upper case, as DOS would spell it.
+SourceChoice FindSource(const char* argument, AssemblyContext& context) {
+  SourceChoice choice;
+  if (TryFindSource(argument, choice.lookedFor, choice.found)) {
+    context.sourceName = choice.found.path.c_str();
+    return choice;
+  }
+  if (argument[0] == '/' && std::strchr(argument + 1, '/') == nullptr) {
     Msg() << "Missing filename";
   } else {
-    Msg() << "Unable to open \"" << argument << "\"";
+    std::string upper(argument);
+    UpperCaseInPlace(upper.data());
+    Msg() << "Unable to open \"" << upper << "\"";
   }
   ErrorEnd();
 }
+
+void WarnOfOtherSources(const SourceChoice& choice) { WarnOfOtherMatches(choice.lookedFor, choice.found, nullptr); }
 
 uint32_t ReadSource(const AssemblyContext& context) {
   SourceState state;

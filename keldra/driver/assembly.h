@@ -2,19 +2,34 @@
 // command line's first word, and the reading phases on the main reader.
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "keldra/base/file_lookup.h"
 
 namespace keldra {
 
 struct AssemblyContext;
 
-/// Converts a-z to A-Z in place (command-line words are upper-cased).
+/// The source as found: the file, and the name it was found for.
+struct SourceChoice {
+  std::string lookedFor;
+  FoundFile found;
+};
+
+/// Converts a-z to A-Z in place (switches are upper-cased).
 void UpperCaseInPlace(char* text);
 
-/// Upper-cases the first word and finds the source as typed, else with
-/// ".ASM" added, into context.sourceName. A word that starts with '/' and
-/// names no file is a switch where the source should stand: "Missing
-/// filename"; any other name found nowhere is "Unable to open".
-void FindSource(char* argument, AssemblyContext& context);
+/// Finds the source for the first word as typed, else with ".ASM" added (each
+/// as typed, upper-cased, then without regard to case), and keeps its name as
+/// found on disk in context.sourceName. A word that starts with '/' and has no
+/// other '/' is a switch where the source should stand: "Missing filename";
+/// any other name found nowhere is "Unable to open", upper-cased. The warning
+/// for other files of that name is the caller's (WarnOfOtherSources).
+SourceChoice FindSource(const char* argument, AssemblyContext& context);
+
+/// The warning when the source's name matched several files without regard
+/// to case; given after the progress line, which names the file read.
+void WarnOfOtherSources(const SourceChoice& choice);
 
 /// The LAYOUT, VARS and top-level phases on the main reader, which is then
 /// closed; returns the input line count.

@@ -3,6 +3,7 @@
 #include "keldra/driver/entry.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "keldra/assemble/aliases.h"
 #include "keldra/base/channels.h"
@@ -55,6 +56,20 @@ void ReadSwitches(int argc, char** argv, AssemblyContext& context) {
   }
 }
 
+// The options a program at a Linux desk answers: usage or version on
+// standard output, and status 0, since nothing went wrong.
+void AnswerLongOptions(int argc, char** argv) {
+  if (argc < 2) return;
+  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    PrintBannerOnStandardOutput();
+    std::exit(0);
+  }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    PrintVersionOnStandardOutput();
+    std::exit(0);
+  }
+}
+
 void CheckFirstArgument(int argc, char** argv) {
   if (argc >= 2 && EqualNoCase(argv[1], "/F")) StopWithNotice();
   if (argc < 2 || EqualNoCase(argv[1], "/?")) StopWithBanner();
@@ -95,11 +110,13 @@ int RunKeldra(int argc, char** argv) {
   InstallInterruptHandler();
   KeepRunningWhenWritesFail();
   AssemblyContext& context = Context();
+  AnswerLongOptions(argc, argv);
   ReadSwitches(argc, argv, context);
   CheckFirstArgument(argc, argv);
   if (!context.quiet) PrintVersionLine();
-  FindSource(argv[1], context);
+  SourceChoice source = FindSource(argv[1], context);
   PrintProgressLine(context);
+  WarnOfOtherSources(source);
 
   figures.inputLines = ReadSource(context);
   PlaceBlocks(context.sourceName);

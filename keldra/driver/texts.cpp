@@ -43,18 +43,30 @@ void PrintOnConsole(const std::string& text) {
   Flush(Channel::Console);
 }
 
-}  // namespace
+// Asked for on the command line, a text is the program's output.
+void PrintOnStandardOutput(const std::string& text) {
+  Flush(Channel::Console);
+  Write(Channel::Stdout, text.data(), text.size());
+  Flush(Channel::Stdout);
+}
 
-void PrintBanner() {
+std::string BannerText() {
   std::string text = "\nKELDRA - Commodore 64 Assembler\nVersion ";
   text += std::string(kVersion) + ", " + kVersionDate + "\nBy " + kCredit + kUsage;
-  text += std::to_string(FreeMemory()) + " bytes\n";
-  PrintOnConsole(text);
+  return text + std::to_string(FreeMemory()) + " bytes\n";
 }
 
-void PrintVersionLine() {
-  PrintOnConsole(std::string("\nKELDRA Version ") + kVersion + ", " + kVersionDate + ", " + kCredit + "\n");
-}
+std::string VersionText() { return std::string("KELDRA Version ") + kVersion + ", " + kVersionDate + ", " + kCredit + "\n"; }
+
+}  // namespace
+
+void PrintBanner() { PrintOnConsole(BannerText()); }
+
+void PrintBannerOnStandardOutput() { PrintOnStandardOutput(BannerText()); }
+
+void PrintVersionLine() { PrintOnConsole("\n" + VersionText()); }
+
+void PrintVersionOnStandardOutput() { PrintOnStandardOutput(VersionText()); }
 
 void PrintNotice() { PrintOnConsole(kNotice); }
 

@@ -20,9 +20,10 @@ namespace {
 constexpr uint16_t kMaxRawText = 65000;
 
 // File names outlive their files: tokens, fixups and near jumps keep them
-// for messages long after the file is closed.
+// for messages long after the file is closed. `opened` lists every opening.
 struct KeptNames : RunPart {
   std::deque<std::string> names;
+  std::vector<std::string> opened;
 };
 
 const char* KeepName(const char* name) {
@@ -154,23 +155,17 @@ int SkipComments(SourceState& state, bool* lineEnded = nullptr) {
 
 SourceState::~SourceState() { CloseAll(*this); }
 
-std::vector<std::string>& OpenedNames() {
-  static std::vector<std::string> names;
-  return names;
-}
-
-const std::vector<std::string>& FilesRead() { return OpenedNames(); }
+const std::vector<std::string>& FilesRead() { return Context().parts.Get<KeptNames>().opened; }
 
 void PushSourceFile(SourceState& state, const AsmString& name) {
   SourceFile* file = new SourceFile;
   file->name = name;
-  file->name.ToUpper();
   if (!OpenSourceFile(*file, file->name.c_str())) {
     Msg() << "Unable to open \"" << file->name.c_str() << "\"";
     ErrorEnd();
   }
   file->tokenName = KeepName(file->name.c_str());
-  OpenedNames().emplace_back(file->name.c_str());
+  Context().parts.Get<KeptNames>().opened.emplace_back(file->name.c_str());
   // The character read ahead (the line feed that ends an "@" line) belongs
   // to the including file: left pending it would be pushed back into the
   // library, and a library ending in a word without a line feed would run
@@ -258,11 +253,16 @@ std::string_view TakeWordRun(SourceState& state, size_t most) {
   return {reinterpret_cast<const char*>(start), n};
 }
 
+// Raw text ends with the line, and a file's end ends its last line: the rest
+// of an "@" line at the very end of a library is read there, with the library
+// still current (so a library naming itself is still seen as being read), and
+// never runs on into the file that included it.
 AsmString ReadUntil(SourceState& state, const char* stops) {
+  GuardNoPendingToken(state);
   AsmString text;
-  if (!state.charPending && !state.tokenPending && AtEndOfInput(state)) return text;
   size_t stopCount = strlen(stops);
   for (;;) {
+    if (!state.charPending && (state.current == nullptr || !HasByte(*state.current))) return text;
     int ch = PeekRawChar(state);
     if (ch == kEndOfInput || (ch != 0 && memchr(stops, ch, stopCount) != nullptr)) return text;
     if (text.length() >= kMaxRawText) ErrorAt(CurrentPosition(state), "Line too long");

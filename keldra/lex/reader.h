@@ -47,12 +47,13 @@ inline void SkipToken(SourceState& state) {
 /// End of all input, as the character operations return it.
 inline constexpr int kEndOfInput = -1;
 
-/// Opens a file (name upper-cased) and makes it the current one, at line 1.
-/// A file that can't be opened ends the run with "Unable to open \"NAME\"".
+/// Opens a file (a path as FindInputFile gives it, the name messages show)
+/// and makes it the current one, at line 1. A file that can't be opened ends
+/// the run with "Unable to open \"NAME\"".
 void PushSourceFile(SourceState& state, const AsmString& name);
 
-/// The names of every file any reader of the run has opened, as opened (upper
-/// case), in the order of opening; a file opened twice is there twice.
+/// The names of every file any reader of the run has opened, as opened (as
+/// found on disk), in the order of opening; a file opened twice is there twice.
 const std::vector<std::string>& FilesRead();
 
 /// The next character, comments removed.
@@ -80,7 +81,7 @@ bool AtEndOfInput(SourceState& state);
 std::string_view TakeWordRun(SourceState& state, size_t most);
 
 /// Raw characters up to the first of the stop characters, which stays
-/// pending.
+/// pending, or up to the end of the current file, which stays current.
 AsmString ReadUntil(SourceState& state, const char* stops);
 
 /// Reads on until word has gone by (letters compared as upper case, white

@@ -2,9 +2,7 @@
 #include "keldra/lex/source_file.h"
 
 #include <cstring>
-#include <string>
 
-#include "keldra/base/file_lookup.h"
 #include "keldra/base/files.h"
 
 namespace keldra {
@@ -63,8 +61,7 @@ SourceFile::~SourceFile() {
 }
 
 bool OpenSourceFile(SourceFile& file, const char* name) {
-  std::string path = ResolveInputPath(name);
-  FileHandle handle = OpenFileForReading(path.c_str());
+  FileHandle handle = OpenFileForReading(name);
   if (handle == kNoFile) return false;
   file.handle = handle;
   file.identity = IdentifyFile(handle);

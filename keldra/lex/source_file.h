@@ -35,7 +35,7 @@ struct SourceFile {
   bool ended = false;                ///< nothing follows chunk: end of file, Ctrl-Z or a read error
   int16_t pushedBack = -1;           ///< a byte put back in front of `next`
   FileIdentity identity;             ///< which file it is, whatever its name
-  AsmString name;                    ///< the name as opened, upper case
+  AsmString name;                    ///< the name as opened: as found on disk
   const char* tokenName = "";        ///< the same name, kept for the run's tokens
   int32_t line = 1;                  ///< raised at every line feed taken
   SourceFile* parent = nullptr;      ///< the file that was current at the push
@@ -46,8 +46,8 @@ struct SourceFile {
   ~SourceFile();
 };
 
-/// Opens the file of that name (found without regard to case) for reading;
-/// false when it is missing, a directory or can't be opened.
+/// Opens the file of that name (a path found as FindInputFile finds it) for
+/// reading; false when it is missing, a directory or can't be opened.
 bool OpenSourceFile(SourceFile& file, const char* name);
 
 /// With the chunk used up: reads the next one. False when the text has ended.

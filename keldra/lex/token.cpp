@@ -35,9 +35,18 @@ void StartMessageAtReader(const SourceState& state) {
   if (state.current != nullptr) Msg() << SourcePosition{state.current->tokenName, state.current->line};
 }
 
-void PlaceToken(const SourceState& state, int32_t line, Token& token) {
-  token.fileName = state.current != nullptr ? state.current->tokenName : "";
-  token.line = state.current != nullptr ? line : 0;
+// Where a token starts: its file and line are taken together, before the
+// token is read, since reading a word to its end looks one character past it
+// and so leaves a library that ends with the word for the file that
+// included it.
+SourcePosition TokenStart(const SourceState& state) {
+  if (state.current == nullptr) return {"", 0};
+  return {state.current->tokenName, state.current->line};
+}
+
+void PlaceToken(const SourcePosition& start, Token& token) {
+  token.fileName = start.file;
+  token.line = start.line;
 }
 
 // word = word-byte { word-byte }, up to white space, punctuation, a line
@@ -85,7 +94,7 @@ bool TakePendingPunctuation(SourceState& state, Token& token) {
   if (!IsPunctuation(ch) || ch == ';' || ch == '?') return false;
   state.charPending = false;
   token.text = static_cast<char>(ch);
-  PlaceToken(state, state.current != nullptr ? state.current->line : 0, token);
+  PlaceToken(TokenStart(state), token);
   return true;
 }
 
@@ -196,14 +205,14 @@ CommentEnd PastComment(const SourceFile& file, size_t i) {
 // comments before it, then the token itself. `token` is empty on entry.
 [[gnu::noinline]] void ScanSlowly(SourceState& state, Token& token) {
   SkipWhitespace(state);
-  int32_t line = state.current != nullptr ? state.current->line : 0;
+  const SourcePosition start = TokenStart(state);
   int ch = ReadChar(state);
   if (ch == kEndOfInput) return;
   if (IsPunctuation(ch) || IsWordByte(ch)) {
     token.text = static_cast<char>(ch);
     if (ch == '?') ReadQuestionMarks(state, token);
     if (!IsPunctuation(ch)) ReadWordTail(state, token);
-    PlaceToken(state, line, token);
+    PlaceToken(start, token);
     return;
   }
   StartMessageAtReader(state);

@@ -16,6 +16,7 @@
 #include "keldra/base/replace_file.h"
 #include "keldra/lex/literals.h"
 #include "keldra/lex/reader.h"
+#include "keldra/output/output_name.h"
 
 namespace keldra {
 namespace {
@@ -47,12 +48,23 @@ std::vector<const Label*> NamedLabels(const Block& block) {
   return labels;
 }
 
-[[noreturn]] void ReportLabelFile(const char* text, const AsmString& name) {
-  Msg() << text << name.c_str() << "\"";
+[[noreturn]] void ReportOutputFile(const char* text, const std::string& name) {
+  Msg() << text << name << "\"";
   ErrorEnd();
 }
 
-// A file name as make reads it: blanks, '#' and '\' escaped, '$' doubled.
+// The text goes to a new file that replaces the old one only when complete.
+void WriteWholeFile(const std::string& name, const std::string& text) {
+  ReplacementFile file;
+  if (!StartReplacement(name.c_str(), file)) ReportOutputFile("Unable to open output file \"", name);
+  if (!WriteToFile(file.handle, reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
+    AbandonReplacement(file);
+    ReportOutputFile("Error writing to output file \"", name);
+  }
+  if (!FinishReplacement(file)) ReportOutputFile("Error writing to output file \"", name);
+}
+
+// A file name as make reads it: blanks, '#', ':' and '\' escaped, '$' doubled.
 std::string ForMake(const std::string& name) {
   std::string out;
   for (char ch : name) {
@@ -68,15 +80,11 @@ std::string ForMake(const std::string& name) {
 
 }  // namespace
 
-AsmString BesideSource(const PlacedProgram& program, const char* extension) {
-  AsmString name(program.context.sourceName);
-  name.StripExtension();
-  name += extension;
-  return name;
+std::string BesideSource(const PlacedProgram& program, const char* extension) {
+  return FindOutputFile(OutputName(program.context.sourceName.c_str(), extension));
 }
 
 uint32_t WriteLabelFile(const PlacedProgram& program) {
-  AsmString name = BesideSource(program, ".LBL");
   std::string out;
   uint32_t lines = 0;
   for (const Block* block : program.placed) {
@@ -84,19 +92,14 @@ uint32_t WriteLabelFile(const PlacedProgram& program) {
     AddLabelLine(out, start, block->name.c_str());
     ++lines;
     for (const Label* label : NamedLabels(*block)) {
+      // ':' is read by the monitor inside a label's name and stands in none
+      // of KELDRA's names: block:label is one word there, and names one label.
       AddLabelLine(out, static_cast<uint16_t>(start + label->offset),
-                   std::string(block->name.c_str()) + "." + label->name.c_str());
+                   std::string(block->name.c_str()) + ":" + label->name.c_str());
       ++lines;
     }
   }
-  std::string path = ResolveOutputPath(name.c_str());
-  ReplacementFile file;
-  if (!StartReplacement(path.c_str(), file)) ReportLabelFile("Unable to open output file \"", name);
-  if (!WriteToFile(file.handle, reinterpret_cast<const uint8_t*>(out.data()), out.size())) {
-    AbandonReplacement(file);
-    ReportLabelFile("Error writing to output file \"", name);
-  }
-  if (!FinishReplacement(file)) ReportLabelFile("Error writing to output file \"", name);
+  WriteWholeFile(BesideSource(program, "LBL"), out);
   return lines;
 }
 
@@ -116,17 +119,19 @@ void PrintBlockMap(const PlacedProgram& program) {
   Write(Channel::Stdout, out.data(), out.size());
 }
 
-void PrintDependencies(const PlacedProgram& program) {
-  std::string out = ForMake(ResolveOutputPath(BesideSource(program, ".PRG").c_str())) + ":";
-  std::vector<std::string> seen;
+// The files in the order first read, each once; the first is the source.
+void WriteDependencies(const PlacedProgram& program, const char* path) {
+  std::vector<std::string> files;
   for (const std::string& name : FilesRead()) {
-    std::string path = ResolveInputPath(name.c_str());
-    if (std::find(seen.begin(), seen.end(), path) != seen.end()) continue;
-    seen.push_back(path);
-    out += " " + ForMake(path);
+    if (std::find(files.begin(), files.end(), name) == files.end()) files.push_back(name);
   }
-  out += "\n";
-  Write(Channel::Stdout, out.data(), out.size());
+  std::string rule = ForMake(BesideSource(program, "PRG")) + ":";
+  for (const std::string& name : files) rule += " " + ForMake(name);
+  rule += "\n";
+  // An empty rule for each library, as compilers' -MP writes them: a library
+  // that is gone is then a target with nothing to do, not a fault of make's.
+  for (size_t i = 1; i < files.size(); ++i) rule += "\n" + ForMake(files[i]) + ":\n";
+  WriteWholeFile(path, rule);
 }
 
 }  // namespace keldra

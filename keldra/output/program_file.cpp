@@ -10,19 +10,20 @@
 #include "keldra/base/file_lookup.h"
 #include "keldra/base/files.h"
 #include "keldra/base/replace_file.h"
+#include "keldra/output/output_name.h"
 
 namespace keldra {
 namespace {
 
 constexpr uint32_t kChunk = 0x4000;
 
-[[noreturn]] void ReportFile(const char* text, const AsmString& name) {
-  Msg() << text << name.c_str() << "\"";
+[[noreturn]] void ReportFile(const char* text, const std::string& name) {
+  Msg() << text << name << "\"";
   ErrorEnd();
 }
 
 // The new file goes; an older program file stays as it was.
-[[noreturn]] void ReportWriteFailure(ReplacementFile& file, const AsmString& name) {
+[[noreturn]] void ReportWriteFailure(ReplacementFile& file, const std::string& name) {
   AbandonReplacement(file);
   ReportFile("Error writing to output file \"", name);
 }
@@ -41,11 +42,11 @@ bool WriteProgram(FileHandle file, const AssemblyContext& context) {
   return true;
 }
 
-void PrintSuccessLine(const AsmString& name, bool quiet) {
+void PrintSuccessLine(const std::string& name, bool quiet) {
   Flush(Channel::Stdout);
   std::string text = "\n";
   if (quiet) text += "        ";  // under "Now" of "KELDRA: Now assembling"
-  text += std::string("File successfully assembled; ") + name.c_str() + " written to disk.\n";
+  text += "File successfully assembled; " + name + " written to disk.\n";
   Write(Channel::Console, text.data(), text.size());
   Flush(Channel::Console);
 }
@@ -57,12 +58,9 @@ void PrintSuccessLine(const AsmString& name, bool quiet) {
 // same name at once never leaves a file that is part new and part old.
 void WriteProgramFile(const PlacedProgram& program) {
   const AssemblyContext& context = program.context;
-  AsmString name(context.sourceName);
-  name.StripExtension();
-  name += ".PRG";
-  std::string path = ResolveOutputPath(name.c_str());
+  const std::string name = FindOutputFile(OutputName(context.sourceName.c_str(), "PRG"));
   ReplacementFile file;
-  if (!StartReplacement(path.c_str(), file)) ReportFile("Unable to open output file \"", name);
+  if (!StartReplacement(name.c_str(), file)) ReportFile("Unable to open output file \"", name);
   if (!file.newPath.empty()) ReserveFileSpace(file.handle, (context.noLoadAddress ? 0u : 2u) + uint64_t{context.imageSize});
   if (!WriteProgram(file.handle, context)) ReportWriteFailure(file, name);
   if (!FinishReplacement(file)) ReportFile("Error writing to output file \"", name);

@@ -280,6 +280,9 @@ bool OpenWindow(const WindowSetup& setup, std::string& error) {
     error = reason;
     return false;
   }
+  // A window destroyed by another program makes the next call into X fail, and Xlib would
+  // print the failed request over several lines before it exits.
+  EndOnX11Errors(setup.lost);
   if (!StartVideo(reason)) return Failure(reason, error);
   const int scale = setup.scale > 0 ? setup.scale : DefaultScale(setup.width, setup.height);
   // Hidden until the renderer is made: an OpenGL renderer replaces the window with a new one,
@@ -297,9 +300,6 @@ bool OpenWindow(const WindowSetup& setup, std::string& error) {
   }
   gSdl->SDL_ShowWindow(gWindow.window);
   gSdl->SDL_StartTextInput();
-  // A window destroyed by another program makes the next call into X fail, and Xlib would
-  // print the failed request over several lines before it exits.
-  EndOnX11Errors(setup.lost);
   ShowStoredFrame();
   return true;
 }
@@ -307,6 +307,7 @@ bool OpenWindow(const WindowSetup& setup, std::string& error) {
 void CloseWindow() {
   if (!gSdl) return;
   const bool videoStarted = (gSdl->SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) != 0;
+  if (gWindow.window) PassOverX11Errors();
   if (gWindow.texture) gSdl->SDL_DestroyTexture(gWindow.texture);
   if (gWindow.renderer) gSdl->SDL_DestroyRenderer(gWindow.renderer);
   if (gWindow.window) gSdl->SDL_DestroyWindow(gWindow.window);

@@ -1,4 +1,4 @@
-// X error handlers set through the libX11 that SDL has already loaded, so that the kit needs
+// X error handlers set through libX11, loaded here as SDL loads it, so that the kit needs
 // neither X11's headers nor a link to it.
 #include "platform/window/x11_errors.h"
 
@@ -29,8 +29,13 @@ void (*gLost)(WindowLoss) = nullptr;
   std::_Exit(1);
 }
 
-// A request on a window that is no more.
-int OnError(void*, void*) { EndWithMessage(WindowLoss::kWindowGone); }
+bool gPassingOver = false;  // the window is being closed
+
+// A request on a window that is no more; passed over while the window is being closed.
+int OnError(void*, void*) {
+  if (gPassingOver) return 0;
+  EndWithMessage(WindowLoss::kWindowGone);
+}
 
 // The connection ended: the server with it, or only this client's (xkill, xdotool windowkill).
 // A server that is ending drops its clients before it stops listening, so it must go on
@@ -49,12 +54,15 @@ int OnIoError(void*) {
 
 void EndOnX11Errors(void (*lost)(WindowLoss why)) {
   gLost = lost;
-  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  gPassingOver = false;
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW);
   if (!x11) return;
   auto setError = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"));
   auto setIoError = reinterpret_cast<SetIoErrorHandler>(dlsym(x11, "XSetIOErrorHandler"));
   if (setError) setError(OnError);
   if (setIoError) setIoError(OnIoError);
 }
+
+void PassOverX11Errors() { gPassingOver = true; }
 
 }  // namespace platform

@@ -66,6 +66,8 @@ RunResult RunKeldra(const fs::path& dir, const std::vector<std::string>& args) {
   fs::path outFile = dir / ".stdout", consoleFile = dir / ".console";
   pid_t child = fork();
   if (child == 0) {
+    // A run that hangs is ended (the alarm outlives the exec) and fails its case.
+    alarm(30);
     if (chdir(dir.c_str()) != 0) _exit(127);
     freopen(outFile.c_str(), "wb", stdout);
     freopen(consoleFile.c_str(), "wb", stderr);

@@ -35,24 +35,26 @@
 #                      but leaves the window as it was, so the next key is not typed ahead
 # A program that discards waiting keys before each read (as VOSKAR does) needs an --expect
 # after each key, or keys typed ahead are lost as they would be on the real machine.
-# Exit status: 0 all steps passed, 1 a step failed, 77 skipped (no xvfb-run, xdotool or import).
+# Exit status: 0 all steps passed, 1 a step failed, 77 skipped (no Xvfb, xauth, xdotool or import).
 set -u
 
 fail() { echo "window_check: $*" >&2; exit 1; }
 
-if [ -z "${WINDOW_CHECK_DISPLAY:-}" ]; then
-  for tool in xvfb-run xdotool import; do
-    command -v "$tool" >/dev/null 2>&1 ||
-      { echo "window_check: SKIPPED: $tool is not installed (tools/install-deps.sh installs it)"; exit 77; }
-  done
-  screen=1600x1024
-  for ((i = 1; i < $#; ++i)); do [ "${!i}" = --screen ] && { j=$((i + 1)); screen=${!j}; }; done
-  # -a searches upwards from -n for a free display, so parallel checks start at different numbers.
-  exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 ${screen}x24" \
-    env WINDOW_CHECK_DISPLAY=1 "$0" "$@"
-fi
+for tool in Xvfb xauth xdotool import; do
+  command -v "$tool" >/dev/null 2>&1 ||
+    { echo "window_check: SKIPPED: $tool is not installed (tools/install-deps.sh installs it)"; exit 77; }
+done
 
-title=VOSKAR shots="" compare="" timeout=20 want_exit=0 fitted="" panel="" steps=()
+# The X server: tests/platform/window/own_xvfb.sh, shared with the kit's own window test.
+. "$(dirname "$0")/../platform/window/own_xvfb.sh"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  stop_own_xvfb
+}
+trap cleanup EXIT
+
+title=VOSKAR shots="" compare="" timeout=20 want_exit=0 fitted="" panel="" screen=1600x1024 steps=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --title) title=$2; shift 2 ;;
@@ -62,7 +64,7 @@ while [ $# -gt 0 ]; do
     --exit) want_exit=$2; shift 2 ;;
     --fitted) fitted=--fitted; shift ;;
     --panel) panel=1; shift ;;
-    --screen) shift 2 ;;
+    --screen) screen=$2; shift 2 ;;
     --expect|--type|--key|--resize|--wait-file|--xdotool|--sleep|--mouse|--expect-title|--expect-size)
       [ $# -ge 2 ] || fail "$1 needs a value"; steps+=("$1" "$2"); shift 2 ;;
     --close) steps+=("$1" ""); shift ;;
@@ -77,14 +79,57 @@ done
 [ -n "$shots" ] || shots=$(mktemp -d)
 mkdir -p "$shots"
 
+start_own_xvfb "$screen"
 "$@" >"$shots/program.out" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null' EXIT
 
 show_output() { echo "--- program output:" >&2; cat "$shots/program.out" >&2; }
 
-window=$(timeout "$timeout" xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
-[ -n "$window" ] || { show_output; fail "no window titled \"$title\" within ${timeout}s"; }
+# The program's process and every process under it (a wrapper may start the program, as wine
+# starts a Windows one, as a child of its own).
+program_pids() {
+  local all=$pid next=$pid children
+  while [ -n "$next" ]; do
+    children=$(ps -o pid= --ppid "$(echo $next | tr ' ' ',')" 2>/dev/null | tr -s ' \n' ' ')
+    next=${children# }
+    next=${next% }
+    all="$all $next"
+  done
+  echo $all
+}
+
+# The program's windows that are mapped, topmost last: their _NET_WM_PID (which SDL and wine
+# set) is one of the program's processes, so that no other window that carries the title is
+# taken. $1 is the title they must have, or empty for any (the title may carry a note by then).
+program_windows() {
+  local p
+  for p in $(program_pids); do
+    if [ -n "$1" ]; then
+      xdotool search --onlyvisible --all --pid "$p" --name "^$1\$" 2>/dev/null
+    else
+      xdotool search --onlyvisible --pid "$p" 2>/dev/null
+    fi
+  done
+}
+
+# Waits for that window, up to a step's time, however slowly a busy server gets it mapped.
+wait_window() {
+  local deadline=$((SECONDS + timeout)) what=${1:+titled \"$1\" }
+  while :; do
+    window=$(program_windows "$1" | tail -n 1)
+    [ -n "$window" ] && return 0
+    kill -0 "$pid" 2>/dev/null || { show_output; fail "program ended before its window ${what}showed"; }
+    [ $SECONDS -lt $deadline ] || { show_output; fail "no window ${what}within ${timeout}s"; }
+    sleep 0.1
+  done
+}
+
+# A window found earlier may have gone since, while the program runs on (a window is made again
+# when its renderer needs another visual): then the program's window is looked for once more.
+window_there() { program_windows "" | grep -qx "$window"; }
+refresh_window() { window_there || wait_window ""; }
+
+wait_window "$title"
 
 shot=0
 expect_frame() {
@@ -102,6 +147,22 @@ expect_frame() {
     [ $SECONDS -lt $deadline ] || { show_output; fail "window never showed $1: $verdict (last: $shots/shot-$shot.png)"; }
     kill -0 "$pid" 2>/dev/null || { show_output; fail "program ended while waiting for $1"; }
     sleep 0.2
+    refresh_window
+  done
+}
+
+# The close request as a window manager sends it; a window that is gone by the time the request
+# reaches the server (status 3 from kit-x11-close) is looked for again and asked again.
+close_window() {
+  local deadline=$((SECONDS + timeout)) status
+  while :; do
+    "$closer" "$window" && return 0
+    status=$?
+    [ $status -eq 3 ] || fail "could not send the close request"
+    kill -0 "$pid" 2>/dev/null || { show_output; fail "program ended before the close request reached it"; }
+    [ $SECONDS -lt $deadline ] || { show_output; fail "no window of the program's took the close request within ${timeout}s"; }
+    sleep 0.1
+    refresh_window
   done
 }
 
@@ -115,7 +176,11 @@ wait_file() {
   sleep 1
 }
 
-focus() { xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"; }
+focus() {
+  refresh_window
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
+closer=$(dirname "$compare")/kit-x11-close
 
 expect_title() {
   local deadline=$((SECONDS + timeout)) name=""
@@ -167,11 +232,11 @@ while [ $# -gt 0 ]; do
     --expect-title) expect_title "$2" ;;
     --expect-size) expect_size "$2" ;;
     --key) focus; xdotool key "$2" ;;
-    --resize) xdotool windowsize "$window" "${2%x*}" "${2#*x}" ;;
+    --resize) refresh_window; xdotool windowsize "$window" "${2%x*}" "${2#*x}" ;;
     --wait-file) wait_file "$2" ;;
-    --xdotool) xdotool "$2" "$window" || fail "xdotool $2 failed" ;;
+    --xdotool) refresh_window; xdotool "$2" "$window" || fail "xdotool $2 failed" ;;
     --sleep) sleep "$2" ;;
-    --close) "$(dirname "$compare")/kit-x11-close" "$window" || fail "could not send the close request" ;;
+    --close) close_window ;;
   esac
   shift 2
 done
@@ -183,6 +248,6 @@ while kill -0 "$pid" 2>/dev/null; do
 done
 wait "$pid"
 status=$?
-trap - EXIT
+pid=""
 [ "$status" -eq "$want_exit" ] || { show_output; fail "program ended with status $status, not $want_exit"; }
 echo "window_check: passed"

@@ -62,7 +62,7 @@ if [ -x "$wrappers/voskar" ]; then
     verdict "VOSKAR $check" $?
   done
   section "VOSKAR's window under Xvfb"
-  if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null; then
+  if command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null; then
     # The wine session of the runs without a display must be over, or the window would join
     # its desktop, which has no screen.
     wineserver -w
@@ -70,7 +70,7 @@ if [ -x "$wrappers/voskar" ]; then
     verdict "VOSKAR window" $?
     wineserver -w
   else
-    echo "test-windows: xvfb-run, xdotool or import missing (tools/install-deps.sh installs them)"
+    echo "test-windows: Xvfb, xauth, xdotool or import missing (tools/install-deps.sh installs them)"
     failed+=("VOSKAR window: its tools")
   fi
 fi
@@ -103,7 +103,7 @@ section "the kit's window under Xvfb (tools/probes' kit-window-probe.exe)"
 if [ ! -f "$win/probes/kit-window-probe.exe" ]; then
   echo "test-windows: $win/probes/kit-window-probe.exe was not built"
   failed+=("kit-window-probe.exe built")
-elif command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null &&
+elif command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null &&
      [ -x "$linux/tests/bin/kit-x11-close" ]; then
   wineserver -w
   tests/platform/window/window_probe.sh "$linux/tests/bin/kit-x11-close" "$win/checks/window-probe" \
@@ -111,7 +111,7 @@ elif command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command 
   verdict "the kit's window" $?
   wineserver -w
 else
-  echo "test-windows: xvfb-run, xdotool, import or the Linux build's kit-x11-close missing"
+  echo "test-windows: Xvfb, xauth, xdotool, import or the Linux build's kit-x11-close missing"
   failed+=("the kit's window: its tools")
 fi
 

@@ -143,7 +143,7 @@ TEST(TopLevel, MisplacedItems) {
       {"ACC\n", "[T.ASM:2] Unknown block type: \"ACC\""},
       {"loop: RTS\n", "[T.ASM:2] Unknown block type: \"loop\""},
       {"LDA #1\n", "[T.ASM:2] Unknown block type: \"LDA\""},
-      {"CODE main RTS ENDC x", "[:0] Unknown block type: \"x\""},
+      {"CODE main RTS ENDC x", "[T.ASM:2] Unknown block type: \"x\""},
   };
   for (const Case& c : cases) {
     auto run = ReadProgramCaptured(std::string("LAYOUT ENDL\n") + c.source);

@@ -80,7 +80,7 @@ Outcome SeparateRun(const std::string& packed, const fs::path& dir) {
   fs::path back = fs::current_path();
   fs::current_path(dir);
   WriteInputFiles(packed);
-  std::string command = std::string(KELDRA_BINARY) + " fuzz.asm /D > ../out.txt 2> /dev/null";
+  std::string command = "timeout 30 " + std::string(KELDRA_BINARY) + " fuzz.asm /D > ../out.txt 2> /dev/null";
   int status = std::system(command.c_str());
   Outcome outcome{WEXITSTATUS(status), WithoutFigures(ReadFile("../out.txt")), ReadFile("FUZZ.PRG")};
   fs::current_path(back);
@@ -149,6 +149,32 @@ TEST(FuzzHarness, InOneProcessGivesWhatSeparateRunsGive) {
         EXPECT_EQ(inProcess, separate[name]) << name << " in round " << round + 1;
         if (!(inProcess == separate[name])) std::_Exit(1);
       }
+    }
+  });
+  EXPECT_EQ(run.status, 0) << run.out.substr(0, 4000);
+  fs::remove_all(scratch);
+}
+
+// Inputs the fuzzer once found a fault with (regressions/, in the packed
+// format of harness.h): each ends, in the harness as in a process of its own,
+// with the same status, output and program file. A run that hangs is ended
+// by the alarm and fails.
+TEST(FuzzHarness, RegressionInputsEndAsSeparateRunsDo) {
+  fs::path scratch = fs::temp_directory_path() / ("keldra-regressions-" + std::to_string(getpid()));
+  std::vector<std::pair<std::string, std::string>> inputs;
+  for (const auto& entry : fs::directory_iterator(REGRESSIONS_DIR)) {
+    inputs.emplace_back(entry.path().filename().string(), ReadFile(entry.path()));
+  }
+  ASSERT_FALSE(inputs.empty());
+  std::map<std::string, Outcome> separate;
+  for (const auto& [name, packed] : inputs) separate[name] = SeparateRun(packed, scratch / "run");
+  testing::Captured run = testing::RunCaptured([&] {
+    alarm(30);
+    PrepareHarness();
+    for (const auto& [name, packed] : inputs) {
+      Outcome inProcess = HarnessRun(packed, scratch / "harness-out.txt");
+      EXPECT_EQ(inProcess, separate[name]) << name;
+      if (!(inProcess == separate[name])) std::_Exit(1);
     }
   });
   EXPECT_EQ(run.status, 0) << run.out.substr(0, 4000);

@@ -38,7 +38,7 @@ foreach(_probe ${_probes})
   add_test(NAME KeldraLayers.${_library}
            COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${_target})
   # Builds in one tree one at a time; the probes are quick.
-  set_tests_properties(KeldraLayers.${_library} PROPERTIES RUN_SERIAL TRUE LABELS nosan)
+  set_tests_properties(KeldraLayers.${_library} PROPERTIES RUN_SERIAL TRUE LABELS nosan TIMEOUT 30)
   if(_header)
     set_tests_properties(KeldraLayers.${_library} PROPERTIES PASS_REGULAR_EXPRESSION "${_header}: No such file")
   endif()

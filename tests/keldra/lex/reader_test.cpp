@@ -109,7 +109,7 @@ TEST(Reader, BlockCommentMustEndInItsOwnFile) {
     SourceState state;
     dir.Write("LIB.LIB", "X ;- open\n\n");
     PushText(state, dir, "MAIN.ASM", "after");
-    PushSourceFile(state, "lib.lib");
+    PushSourceFile(state, "LIB.LIB");
     ReadAllChars(state);
   });
   EXPECT_EQ(run.status, 1);
@@ -211,14 +211,16 @@ TEST(Reader, CloseAllDoesNotCountLines) {
   EXPECT_EQ(state.current, nullptr);
 }
 
-TEST(Reader, UnopenableFileIsReportedUpperCase) {
+// The reader opens a file by the name it was found as (FindInputFile); one
+// that is gone by then is named so.
+TEST(Reader, UnopenableFileIsReportedByItsName) {
   auto run = RunCaptured([] {
     ScratchDir dir;
     SourceState state;
-    PushSourceFile(state, "missing.lib");
+    PushSourceFile(state, "lib/missing.lib");
   });
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "\n\nERROR: Unable to open \"MISSING.LIB\"\n");
+  EXPECT_EQ(run.out, "\n\nERROR: Unable to open \"lib/missing.lib\"\n");
 }
 
 TEST(Reader, CharacterReadWithATokenPendingIsABug) {

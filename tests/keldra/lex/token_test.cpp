@@ -92,32 +92,34 @@ TEST(Token, CarriesFileAndLineOfItsFirstCharacter) {
   EXPECT_TRUE(NextToken(state).IsEnd());
 }
 
-TEST(Token, WordThatEndsTheLastFileHasNoPosition) {
-  // Looking past the word finds the file exhausted and drops it, so no file
-  // is current when the word's position is taken.
-  ScratchDir dir;
-  SourceState state;
-  PushText(state, dir, "T.ASM", "first last");
-  EXPECT_EQ(NextToken(state).line, 1);
-  Token last = NextToken(state);
-  EXPECT_STREQ(last.text.c_str(), "last");
-  EXPECT_STREQ(last.fileName, "");
-  EXPECT_EQ(last.line, 0);
-}
-
-TEST(Token, WordThatEndsALibraryHasTheIncludersNameAndItsOwnLine) {
-  // Looking past the word drops the library, so the includer is current when
-  // the word takes its file name; the line is the one the word started on.
-  ScratchDir dir;
-  SourceState state;
-  dir.Write("LIB.LIB", "\n\nlast");
-  PushText(state, dir, "MAIN.ASM", "@\nafter");
-  NextToken(state);
-  PushSourceFile(state, "LIB.LIB");
-  Token last = NextToken(state);
-  EXPECT_STREQ(last.text.c_str(), "last");
-  EXPECT_STREQ(last.fileName, "MAIN.ASM");
-  EXPECT_EQ(last.line, 3);
+// Looking past a word that ends its file finds the file exhausted (and a
+// library's includer current after it); the word keeps the place it was read
+// at, the same with or without a final line end.
+TEST(Token, AWordThatEndsItsFileKeepsItsFileAndLine) {
+  struct Case {
+    const char* what;
+    const char* library;  // nullptr: the word ends the main file
+    const char* main;
+  } cases[] = {
+      {"the main file, no line end", nullptr, "first\n\nlast"},
+      {"the main file, a line end", nullptr, "first\n\nlast\n"},
+      {"a library, no line end", "\n\nlast", "@\nafter"},
+      {"a library, a line end", "\n\nlast\n", "@\nafter"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    SourceState state;
+    PushText(state, dir, "MAIN.ASM", c.main);
+    NextToken(state);
+    if (c.library != nullptr) {
+      dir.Write("LIB.LIB", c.library);
+      PushSourceFile(state, "LIB.LIB");
+    }
+    Token last = NextToken(state);
+    EXPECT_STREQ(last.text.c_str(), "last") << c.what;
+    EXPECT_STREQ(last.fileName, c.library != nullptr ? "LIB.LIB" : "MAIN.ASM") << c.what;
+    EXPECT_EQ(last.line, 3) << c.what;
+  }
 }
 
 TEST(Token, PunctuationReadAheadOutlivesItsFile) {

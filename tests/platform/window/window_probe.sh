@@ -5,26 +5,26 @@
 #   window_probe.sh CLOSER WORKDIR PROBE-COMMAND...
 # CLOSER sends the window manager's close request (tests/platform/window/x11_close.cpp); the
 # probe may be a command with arguments (wine kit-window-probe.exe). Status 77: skipped (no
-# xvfb-run, xdotool or ImageMagick).
+# Xvfb, xauth, xdotool or ImageMagick).
 set -u
 
 fail() { echo "window_probe: $*" >&2; [ -f "${out:-}" ] && { echo "--- probe output:" >&2; cat "$out" >&2; }; exit 1; }
 
-if [ -z "${WINDOW_PROBE_DISPLAY:-}" ]; then
-  for tool in xvfb-run xdotool import convert; do
-    command -v "$tool" >/dev/null 2>&1 ||
-      { echo "window_probe: SKIPPED: $tool is not installed (tools/install-deps.sh installs it)"; exit 77; }
-  done
-  exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" env WINDOW_PROBE_DISPLAY=1 "$0" "$@"
-fi
+for tool in Xvfb xauth xdotool import convert; do
+  command -v "$tool" >/dev/null 2>&1 ||
+    { echo "window_probe: SKIPPED: $tool is not installed (tools/install-deps.sh installs it)"; exit 77; }
+done
+. "$(dirname "$0")/own_xvfb.sh"
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_own_xvfb' EXIT
 
 closer=$1 work=$2
 shift 2
 rm -rf "$work" && mkdir -p "$work"
 out=$work/probe.out
+start_own_xvfb
 "$@" --size 96x64 --scale 2 >"$out" 2>"$work/probe.err" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null' EXIT
 
 # Waits until the probe has written a line equal to $1 (carriage returns aside).
 expect_line() {
@@ -107,6 +107,6 @@ while kill -0 "$pid" 2>/dev/null; do
 done
 wait "$pid"
 status=$?
-trap - EXIT
+pid=""
 [ $status -eq 0 ] || fail "the probe ended with status $status"
 echo "window_probe: passed"

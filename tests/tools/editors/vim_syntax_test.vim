@@ -10,6 +10,7 @@ let s:cases = [
   \ [['"a;b" ''ab'' LDA #'''''''], [[';', 'keldraString'], ['ab', 'keldraScreen'], ["'''", 'keldraChar']]],
   \ [[';- a ;- b -; NOP'], [['a', 'keldraBlockComment'], [';-', 'keldraNested'], ['b', 'keldraBlockComment'], ['NOP', 'keldraMnemonic']]],
   \ [[';-', 'LDA $FF', '-; RTS'], [['LDA', 'keldraBlockComment'], ['RTS', 'keldraMnemonic']]],
+  \ [[';- MAZE.ASM: the opener is the comment''s own -; INX'], [[';-', 'keldraBlockComment'], ['-;', 'keldraBlockComment'], ['INX', 'keldraMnemonic']]],
   \ [['@sound ; music'], [['@', 'keldraAt'], ['sound ; music', 'keldraLibrary']]],
   \ [['loop: INC $D020 JMP loop'], [['loop', 'keldraLabel'], ['INC', 'keldraMnemonic']]],
   \ [['& DEX BNE - JEQ ++'], [['&', 'keldraTempLabel'], ['-', 'keldraTempRef'], ['++', 'keldraTempRef']]],

@@ -15,8 +15,9 @@ kit_make() { make --no-print-directory -s -C "$src" BUILD="$build" JOBS=1 "$@" >
 dest=$scratch/dest
 kit_make install DESTDIR="$dest" PREFIX=/opt/kit
 expected=(bin/keldra bin/voskar bin/c64run
-          share/doc/c64kit/README.md share/doc/c64kit/keldra.md share/doc/c64kit/voskar.md
-          share/doc/c64kit/frames/initial.png share/doc/c64kit/window.png
+          share/doc/c64kit/README.md share/doc/c64kit/docs/keldra.md share/doc/c64kit/docs/voskar.md
+          share/doc/c64kit/docs/c64run.md
+          share/doc/c64kit/docs/frames/initial.png share/doc/c64kit/docs/window.png
           share/keldra/editors/problem-matcher.json
           share/keldra/editors/vscode/package.json share/keldra/editors/vscode/syntaxes/keldra.tmLanguage.json
           share/keldra/editors/vim/syntax/keldra.vim share/keldra/editors/vim/ftdetect/keldra.vim)
@@ -24,10 +25,11 @@ expected=(bin/keldra bin/voskar bin/c64run
 for f in "${expected[@]}"; do
   [ -f "$dest/opt/kit/$f" ] || fail "install: no $f under PREFIX"
 done
-# Every picture the installed manuals show stands where their links lead.
-for manual in "$dest"/opt/kit/share/doc/c64kit/*.md; do
-  for picture in $(grep -o '](\([^)]*\.png\))' "$manual" | sed 's/^](//; s/)$//'); do
-    [ -f "$(dirname "$manual")/$picture" ] || fail "install: $(basename "$manual") shows $picture, which is not installed"
+# Every picture the installed README and manuals show, and every manual they link to, stands where
+# the link leads (links into the source tree, such as ARCHITECTURE.md, lead nowhere once installed).
+for manual in $(find "$dest"/opt/kit/share/doc/c64kit -name '*.md'); do
+  for target in $(grep -o '](\([^)#:]*\(\.png\|\.gif\|keldra\.md\|voskar\.md\|c64run\.md\)\))' "$manual" | sed 's/^](//; s/)$//'); do
+    [ -f "$(dirname "$manual")/$target" ] || fail "install: $(basename "$manual") links to $target, which is not installed there"
   done
 done
 for p in keldra voskar c64run keldra-labels; do

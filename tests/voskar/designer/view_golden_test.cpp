@@ -2,12 +2,14 @@
 //
 // The golden file holds the five status lines and the 40 x 25 cells of the emulated screen
 // ("." black, a hex digit for the cell's colour). After a deliberate change, rewrite it with
-//   VOSKAR_UPDATE_GOLDEN=1 build/tests/bin/voskar_designer_tests --gtest_filter='*Golden*'
-// and review the diff.
+//   build/tests/bin/voskar_designer_tests --bless --gtest_filter='*Golden*'
+// and review the diff. A bless run that rewrites the file fails, so it never counts as a pass;
+// ctest never passes --bless, and nothing in the environment turns it on.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +40,8 @@ namespace gfx = voskar::graphics;
 
 const std::string kGolden = std::string(KIT_TEST_DATA) + "/voskar/golden/initial_view.txt";
 
+bool blessing = false;  // --bless: the golden view is rewritten from this run
+
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -67,9 +71,12 @@ void RunScripted(const std::string& keys) {
 
 TEST_F(DesignerTest, InitialViewMatchesTheGoldenDump) {
   RunScripted("");
-  if (std::getenv("VOSKAR_UPDATE_GOLDEN")) {
+  EXPECT_EQ(std::getenv("VOSKAR_UPDATE_GOLDEN"), nullptr)
+      << "VOSKAR_UPDATE_GOLDEN is not read any more: bless with voskar_designer_tests --bless";
+  if (blessing && ViewDump() != Slurp(kGolden)) {
     std::ofstream(kGolden, std::ios::binary) << ViewDump();
-    GTEST_SKIP() << "golden view rewritten: " << kGolden;
+    ADD_FAILURE() << "golden view rewritten, review the diff: " << kGolden;
+    return;
   }
   EXPECT_EQ(ViewDump(), Slurp(kGolden));
 }
@@ -201,4 +208,18 @@ TEST_F(DesignerTest, DrawPolyBufRedrawsThePolygonsAsTheyStand) {
   const std::string walls = CellArt();
   EXPECT_NE(walls, shown);
   EXPECT_EQ(walls.find_first_not_of(".7\n"), std::string::npos) << walls;
+}
+
+// `--bless` (after gtest's own flags are taken out) turns on the rewriting of the golden view.
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--bless") {
+      blessing = true;
+    } else {
+      std::fprintf(stderr, "voskar_designer_tests: unknown argument %s (only --bless)\n", argv[i]);
+      return 2;
+    }
+  }
+  return RUN_ALL_TESTS();
 }

@@ -1,5 +1,8 @@
 " :compiler keldra, then :make assembles the current source and lists KELDRA's
-" messages ("ERROR: [FILE:line] text", "WARNING: ...") in the quickfix list.
+" messages in the quickfix list: "ERROR: [FILE:line] text" and "WARNING: [FILE:line] text"
+" at their place, and a message without a place ("ERROR: Unable to open ...", a listed
+" block never defined, the list of aliases never used) at the source the run assembled,
+" whose name the progress line "Now assembling FILE..." gives.
 if exists("current_compiler")
   finish
 endif
@@ -7,5 +10,8 @@ let current_compiler = "keldra"
 if exists(":CompilerSet") != 2
   command -nargs=* CompilerSet setlocal <args>
 endif
-CompilerSet makeprg=keldra\ %:r\ /Q
-CompilerSet errorformat=%tRROR:\ [%f:%l]\ %m,%tARNING:\ [%f:%l]\ %m,%-G%.%#
+" %:S quotes the source's name for the shell, blanks and all.
+CompilerSet makeprg=keldra\ %:S\ /Q
+CompilerSet errorformat=%tRROR:\ [%f:%l]\ %m,%tARNING:\ [%f:%l]\ %m,
+      \%-PKELDRA:\ Now\ assembling\ %f...,%-PNow\ assembling\ %f...,
+      \%tRROR:\ %m,%tARNING:\ %m,%-G%.%#

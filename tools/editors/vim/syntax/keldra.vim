@@ -52,7 +52,8 @@ syntax match   keldraLibrary   "@.*$" contains=keldraAt
 syntax match   keldraAt        contained "^\s*\zs@\|@"
 
 syntax match   keldraComment   ";.*$" contains=keldraTodo
-syntax region  keldraBlockComment start=";-" end="-;" contains=keldraTodo,keldraNested
+" The opening ";-" and the closing "-;" are the comment's own: only a ";-" inside it is marked.
+syntax region  keldraBlockComment matchgroup=keldraBlockComment start=";-" end="-;" contains=keldraTodo,keldraNested
 syntax match   keldraNested    contained ";-"
 syntax keyword keldraTodo      contained TODO FIXME XXX
 

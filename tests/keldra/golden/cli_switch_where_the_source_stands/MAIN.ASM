@@ -1,0 +1,1 @@
+LAYOUT $0801: main ENDL CODE main RTS ENDC

@@ -1,0 +1,3 @@
+LAYOUT $0801: main ENDL
+@a
+CODE main RTS ENDC
