@@ -55,6 +55,15 @@ const std::vector<Maze>& Mazes() {
            {"outside, at its end", 11, 0},
            {"outside, at its corner", -11, -2},
        }},
+      {"Colours", MAZE_COLOURS_PRG, COLOURS_MAP,
+       {
+           // The row of fifteen blocks along y = 0, from x = -14 to 14, one cell apart.
+           {"the start, far south of the row", 0, -8},
+           {"south of the middle block", 0, -1},
+           {"between two blocks", -13, 0},
+           {"north of the row's east end", 14, 1},
+           {"beyond its west end", -16, 0},
+       }},
   };
   return mazes;
 }

@@ -28,8 +28,8 @@ struct Maze {
 /// A maze in test names and failure messages: its name.
 inline void PrintTo(const Maze& maze, std::ostream* out) { *out << maze.name; }
 
-/// The built-in maze, the example corridors, the map whose blocks stand at its edges and the
-/// hall of every colour.
+/// The built-in maze, the example corridors, the map whose blocks stand at its edges, the
+/// hall of every colour and the row of every colour.
 const std::vector<Maze>& Mazes();
 
 /// The maze's map as VOSKAR reads it; a map file that does not read fails the test.
