@@ -1,3 +1,8 @@
-# The maze example's frame in 6502 cycles (MAZE.PRG from examples/maze/build.sh).
-add_executable(maze_frame_cycles ${CMAKE_CURRENT_LIST_DIR}/maze_frame_cycles.cpp)
-target_link_libraries(maze_frame_cycles PRIVATE c64_system)
+# The maze example's work per view in 6502 cycles over every state of a map, and its answer
+# to a key in displayed frames over the benchmark walks (MAZE.PRG from examples/maze/build.sh).
+add_executable(maze_frame_cycles ${CMAKE_CURRENT_LIST_DIR}/maze_frame_cycles.cpp ${CMAKE_CURRENT_LIST_DIR}/maze_game.cpp)
+target_link_libraries(maze_frame_cycles PRIVATE c64_system voskar_maps)
+target_include_directories(maze_frame_cycles PRIVATE ${PROJECT_SOURCE_DIR})
+add_executable(maze_key_to_view ${CMAKE_CURRENT_LIST_DIR}/maze_key_to_view.cpp ${CMAKE_CURRENT_LIST_DIR}/maze_game.cpp)
+target_link_libraries(maze_key_to_view PRIVATE c64_system)
+target_include_directories(maze_key_to_view PRIVATE ${PROJECT_SOURCE_DIR})

@@ -1,94 +1,118 @@
-// Cycles per frame of the maze example on the kit's 6502 emulator: a full screen of walls,
-// the start view, and the slowest and mean frame over every standing state at several cells.
+// The maze game's work for a view in 6502 cycles, over every standing state of every open cell
+// of a map (its exit cell aside): the player put there, a key that changes nothing pressed,
+// cycles counted from the key to the game's next GETIN. With the game's labels the drawing (up
+// to `present:view`, the view finished on the screen the VIC is not showing) and the showing
+// (the screens swapped and colour RAM written behind the beam) are counted apart. Prints the
+// mean, the slowest state and the slowest tenth.
 //
-//   maze_frame_cycles MAZE.PRG
+//   maze_frame_cycles GAME.PRG [--map FILE] [--labels MAZE.LBL] [--start KEYS]
+//
+// GAME.PRG must play the map (the built-in maze without --map) as its first level; --start
+// gives the keys from the game's start to its first view ("  ", the default).
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "c64/system/run.h"
+#include "bench/maze_game.h"
+#include "voskar/maps/map_file.h"
 
 namespace {
 
 using namespace c64;
+using namespace maze_bench;
 
-constexpr uint16_t kState = 0x02;  // mapx, mapy, fsmlx, fsmly, frot in MAZE.ASM's zero page
-
-struct State {
-  int8_t mapx, mapy, fsmlx, fsmly, frot;
+struct Sample {
+  uint64_t drawing, showing;
+  int16_t x, y, sx, sy, f;
 };
 
-struct Frame {
-  uint64_t cycles;
-  int painted;  // cells holding a reversed space
-};
-
-// The frame after putting the player at `s` and pressing a key that changes nothing: from
-// GETIN handing out the key to the next GETIN call, the key's handling included.
-Frame Measure(const Machine& ready, const State& s) {
-  auto m = std::make_unique<Machine>(ready);
-  const int8_t bytes[] = {s.mapx, s.mapy, s.fsmlx, s.fsmly, s.frot};
-  for (int i = 0; i < 5; ++i) m->cpu.memory[kState + i] = static_cast<uint8_t>(bytes[i]);
-  m->keys = {' '};
-  C64Limits limits;
-  limits.stopWhenKeysExhausted = true;
-  limits.cpu.maxCycles = m->cpu.cycles + 10'000'000;
-  const uint64_t start = m->cpu.cycles;
-  RunC64(*m, limits);
-  int painted = 0;
-  for (int i = 0; i < 1000; ++i) painted += m->cpu.memory[0x0400 + i] == 0xA0;
-  return {m->cpu.cycles - start, painted};
+// The address of `name` in a keldra-labels file ("al 00166D .present:view"), 0 when absent.
+uint16_t LabelAddress(const std::string& path, const std::string& name) {
+  std::ifstream in(path);
+  std::string al, address, label;
+  while (in >> al >> address >> label) {
+    if (label == "." + name) return static_cast<uint16_t>(std::stoul(address, nullptr, 16));
+  }
+  return 0;
 }
 
-void Report(const char* what, const State& s, const Frame& f) {
-  std::printf("%-34s cell (%d,%d) sub-square (%d,%d) heading %2d: %6llu cycles, %4d cells painted\n", what,
-              s.mapx, s.mapy, s.fsmlx, s.fsmly, s.frot, static_cast<unsigned long long>(f.cycles), f.painted);
+void Report(const char* what, std::vector<Sample> samples, uint64_t Sample::*field) {
+  std::sort(samples.begin(), samples.end(), [&](const Sample& a, const Sample& b) { return a.*field < b.*field; });
+  uint64_t sum = 0;
+  for (const Sample& s : samples) sum += s.*field;
+  const Sample& worst = samples.back();
+  std::printf("%-9s mean %6llu cycles, slowest tenth from %6llu, slowest %6llu at cell (%d,%d) sub-square (%d,%d) "
+              "heading %d\n",
+              what, static_cast<unsigned long long>(sum / samples.size()),
+              static_cast<unsigned long long>(samples[samples.size() * 9 / 10].*field),
+              static_cast<unsigned long long>(worst.*field), worst.x, worst.y, worst.sx, worst.sy, worst.f);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: maze_frame_cycles MAZE.PRG\n");
+  std::string mapFile, labels, start = "  ";
+  bool usage = argc < 2;
+  for (int i = 2; i + 1 < argc && !usage; i += 2) {
+    if (std::strcmp(argv[i], "--map") == 0) {
+      mapFile = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--labels") == 0) {
+      labels = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--start") == 0) {
+      start = argv[i + 1];
+    } else {
+      usage = true;
+    }
+  }
+  if (usage || argc % 2 != 0) {
+    std::fputs("usage: maze_frame_cycles GAME.PRG [--map FILE] [--labels MAZE.LBL] [--start KEYS]\n", stderr);
     return 1;
   }
-  auto ready = std::make_unique<Machine>();
-  PrepareC64(*ready);
-  const LoadResult load = LoadPrgFile(ready->cpu.memory, argv[1]);
-  const SysResult sys = FindSysAddress(ready->cpu.memory);
-  if (!load.ok || !sys.ok) {
-    std::fprintf(stderr, "maze_frame_cycles: %s\n", load.ok ? sys.error.c_str() : load.error.c_str());
+  voskar::maps::MazeMap map = voskar::maps::BuiltInMap();
+  std::string message;
+  if (!mapFile.empty() && !voskar::maps::ReadMapFile(mapFile, map, message)) {
+    std::fprintf(stderr, "maze_frame_cycles: %s\n", message.c_str());
     return 1;
   }
-  StartAt(*ready, sys.address);
-  C64Limits limits;
-  limits.stopWhenKeysExhausted = true;
-  limits.cpu.maxCycles = 10'000'000;
-  if (RunC64(*ready, limits).reason != C64StopReason::kKeysExhausted) {
-    std::fprintf(stderr, "maze_frame_cycles: the game did not wait for a key\n");
+  const uint16_t present = labels.empty() ? 0 : LabelAddress(labels, "present:view");
+  if (!labels.empty() && present == 0) {
+    std::fprintf(stderr, "maze_frame_cycles: no present:view in %s\n", labels.c_str());
     return 1;
   }
-  const State wall{3, 1, 2, 1, 0}, start{2, 1, 2, 0, 6};
-  Report("a full screen of walls:", wall, Measure(*ready, wall));
-  Report("the start view:", start, Measure(*ready, start));
-  const State places[] = {{2, 1, 0, 0, 0}, {-3, 3, 0, 0, 0}, {-1, -4, 0, 0, 0}, {-1, -7, 0, 0, 0},
-                          {-2, -10, 0, 0, 0}, {0, -10, 0, 0, 0}, {-2, -7, 0, 0, 0}, {3, -4, 0, 0, 0}};
-  State slowest{};
-  Frame worst{0, 0};
-  uint64_t total = 0;
-  int frames = 0;
-  for (const State& p : places) {
-    for (int8_t q = 0; q < 9; ++q) {
-      for (int8_t f = 0; f < 24; ++f) {
-        const State s{p.mapx, p.mapy, static_cast<int8_t>(q % 3), static_cast<int8_t>(q / 3), f};
-        const Frame frame = Measure(*ready, s);
-        total += frame.cycles;
-        ++frames;
-        if (frame.cycles > worst.cycles) worst = frame, slowest = s;
+  auto m = Started(argv[1], start, false);
+  if (!m) return 1;
+  std::vector<Sample> samples;
+  for (int16_t y = -16; y < 16; ++y) {
+    for (int16_t x = -16; x < 16; ++x) {
+      if (voskar::maps::CellAt(map, x, y) != 0 || (map.hasExit && map.exit == voskar::maps::MapCell{x, y})) continue;
+      for (int16_t state = 0; state < 216; ++state) {
+        const int16_t sx = state / 24 % 3, sy = state / 72, f = state % 24;
+        const int16_t bytes[] = {x, y, sx, sy, f};
+        for (int i = 0; i < 5; ++i) m->cpu.memory[kState + i] = static_cast<uint8_t>(bytes[i]);
+        m->keys = {' '};
+        m->nextKey = 0;
+        const uint64_t from = m->cpu.cycles;
+        uint64_t drawn = 0;
+        if (present != 0) {
+          C64Limits limits;
+          limits.cpu.maxCycles = from + 20'000'000;
+          limits.cpu.stopAt = present;
+          RunC64(*m, limits);
+          drawn = m->cpu.cycles - from;
+        }
+        if (!UntilIdle(*m)) return 1;
+        const uint64_t all = m->cpu.cycles - from;
+        samples.push_back({present != 0 ? drawn : all, all - (present != 0 ? drawn : all), x, y, sx, sy, f});
       }
     }
   }
-  Report("the slowest of every state:", slowest, worst);
-  std::printf("mean over %d frames (216 states at %zu cells): %llu cycles\n", frames,
-              sizeof places / sizeof places[0], static_cast<unsigned long long>(total / frames));
+  std::printf("%s: %zu states (every standing state of %zu open cells)\n", mapFile.empty() ? "the built-in maze" : mapFile.c_str(),
+              samples.size(), samples.size() / 216);
+  Report(present != 0 ? "drawing:" : "a view:", samples, &Sample::drawing);
+  if (present != 0) Report("showing:", samples, &Sample::showing);
   return 0;
 }

@@ -25,19 +25,25 @@ if [ -x "$build/bin/c64run" ]; then
 fi
 # --- end of KELDRA ---
 
-# --- maze: VOSKAR's tables drawn by a C64 program assembled by KELDRA ---
+# --- maze: VOSKAR's tables drawn by a C64 program assembled by KELDRA, a game of three levels ---
 maze=$build/examples/maze
-examples/maze/build.sh "$build/bin" "$maze" > "$build/demo-maze.log" 2>&1 || { cat "$build/demo-maze.log"; exit 1; }
+maps=examples/maze/maps
+examples/maze/build.sh "$build/bin" "$maze" "$maps/room.map" "$maps/corridors.map" "$maps/gallery.map" \
+  > "$build/demo-maze.log" 2>&1 || { cat "$build/demo-maze.log"; exit 1; }
 echo
-echo "demo: the maze game is $maze/MAZE.PRG (VOSKAR's table.dat as TABLES.LIB beside it)"
-echo "demo: LOAD\"MAZE\",8,1 and RUN; I/K step, J/L turn (or the cursor keys)"
+echo "demo: the maze game is $maze/MAZE.PRG: three levels, the built-in maze with a way out"
+echo "demo: (maps/room.map), maps/corridors.map and the hall of every colour (maps/gallery.map)"
+echo "demo: LOAD\"MAZE\",8,1 and RUN; space at the title, I/K step, J/L turn (or the cursor keys)"
 if [ -f "$maze/MAZE.D64" ]; then echo "demo: on a 1541 disk image: $maze/MAZE.D64 (LOAD\"*\",8,1 and RUN)"; fi
 if [ -x "$build/bin/c64run" ]; then
-  echo "demo: its screen after start-up and the keys JJJIII, in the kit's 6502 runner:"
-  "$build/bin/c64run" "$maze/MAZE.PRG" --keys JJJIII --until-getin-exhausted --screen 2>&1 | sed -n '1,27p' || true
+  echo "demo: its first level after the title, the level's name and the keys JJJIII, in the kit's runner:"
+  "$build/bin/c64run" "$maze/MAZE.PRG" --no-irq --keys "  JJJIII" --until-getin-exhausted --screen 2>&1 | sed -n '1,27p' || true
+  mkdir -p "$build/demo"
+  "$build/bin/c64run" "$maze/MAZE.PRG" --no-irq --keys "" --until-getin-exhausted --png "$build/demo/maze-title.png" 2> /dev/null || true
+  [ -f "$build/demo/maze-title.png" ] && echo "demo: its title as the C64 displays it: $build/demo/maze-title.png"
 fi
-if [ -x "$build/bin/maze_frame_cycles" ]; then
-  "$build/bin/maze_frame_cycles" "$maze/MAZE.PRG" | sed 's/^/demo: /'
+if [ -x "$build/bin/maze_key_to_view" ]; then
+  "$build/bin/maze_key_to_view" "$maze/MAZE.PRG" room | sed 's/^/demo: /'
 fi
 # --- end of maze ---
 

@@ -30,5 +30,5 @@ shot() {  # NAME KEYS
     echo "docs-c64run: $1"
   fi
 }
-shot c64run-maze.png "IIJ"
+shot c64run-maze.png "  IIJ"
 exit $status

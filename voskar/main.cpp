@@ -8,6 +8,7 @@
 //                                   final frame to FILE
 //   voskar --png FILE               the initial view, written to FILE
 //   voskar --dump                   table.dat for the 30 fixed views, reported on stdout
+//   voskar --write-state-lib OUT    the maze game's STATES.LIB: how it shows every standing state
 //   voskar --map FILE ...           any of the above on the maze in FILE, from its start
 //   voskar [--map FILE] [--keys KEYS] --write-map OUT | --write-map-lib OUT
 //                                   the maze (as KEYS left it) as a map file, or as the maze
@@ -22,6 +23,7 @@
 #include "voskar/designer/c64_panel.h"
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
+#include "voskar/dump/state_library.h"
 #include "voskar/dump/table_dump.h"
 #include "voskar/editor/map_edit.h"
 #include "voskar/graphics/console.h"
@@ -41,6 +43,8 @@ namespace gfx = voskar::graphics;
 constexpr const char* kUsage =
     "usage: voskar [--map FILE] [--classic | --keys KEYS [--png FILE] [--c64-png FILE] [--window-png FILE] | --dump]\n"
     "       voskar [--map FILE] [--keys KEYS] [--write-map OUT] [--write-map-lib OUT]\n"
+    "       voskar --map FILE --map FILE... --write-map-lib OUT\n"
+    "       voskar --write-state-lib OUT\n"
     "       voskar --help\n"
     "  (none)          the designer in a window, with the C64's view of the screen and the map beside it\n"
     "  --classic       the window with the designer's screen alone\n"
@@ -56,7 +60,10 @@ constexpr const char* kUsage =
     "                  status 1 when it cannot be written completely\n"
     "  --map FILE      use the maze in the map file FILE and start at its start\n"
     "  --write-map OUT      write the maze (built-in, or --map's, as --keys left it) as a map file\n"
-    "  --write-map-lib OUT  write the maze as MAP.LIB for the maze game (examples/maze)\n"
+    "  --write-map-lib OUT  write the maze as MAP.LIB for the maze game (examples/maze); with\n"
+    "                  several --map files, each is a level of the game, in order\n"
+    "  --write-state-lib OUT  write STATES.LIB for the maze game: how it shows each standing\n"
+    "                  state exactly as the preview does, from table.dat's views\n"
     "  -h, --help      this text and the keys\n"
     "A run that ends with the map's edits unsaved keeps them beside the map, in FILE.unsaved\n"
     "(unsaved.map without --map), unless --write-map writes them.\n";
@@ -71,6 +78,7 @@ struct Options {
   std::string png;
   std::string c64Png;
   std::string windowPng;
+  std::string stateLib;  // --write-state-lib
   voskar::MapOptions maps;
 };
 
@@ -134,12 +142,14 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       continue;
     }
     if (voskar::TakeMapOption(argc, argv, i, options.maps)) continue;
+    if (TakeFileOption("--write-state-lib", argc, argv, i, options.stateLib)) continue;
     if (!TakeOption(argc, argv, i, options)) return false;
   }
   const bool mapsOnly = voskar::WritesMapFilesOnly(options.maps) && !options.keysGiven;
   const bool picturesWithMaps = voskar::WritesMapFilesOnly(options.maps) && options.scripted && !options.keysGiven;
-  const int actions = options.dump + mapsOnly + options.scripted + options.classic;
-  return actions <= 1 && !picturesWithMaps;
+  const int actions = options.dump + mapsOnly + options.scripted + options.classic + !options.stateLib.empty();
+  return actions <= 1 && !picturesWithMaps && voskar::MapOptionsAgree(options.maps) &&
+         (options.maps.moreMaps.empty() || !options.keysGiven);
 }
 
 bool WritePictures(const Options& options) {
@@ -202,6 +212,17 @@ int RunScripted(const Options& options) {
   return KeepUnsavedEdits();
 }
 
+int RunStateLibrary(const std::string& path) {
+  const voskar::StateLibraryResult result = voskar::WriteStateLibrary(path);
+  if (!result.written) {
+    std::fprintf(stderr, "voskar: cannot write %s: %s\n", path.c_str(), result.error.c_str());
+    return 1;
+  }
+  std::printf("%s: %d states turned, %d mirrored, %d with their own tables\n", path.c_str(), result.turned,
+              result.mirrored, result.own);
+  return 0;
+}
+
 int RunDump() {
   const voskar::DumpResult result = voskar::DumpAll();
   std::fflush(stdout);
@@ -233,6 +254,7 @@ int main(int argc, char** argv) {
   if (options.scripted) return RunScripted(options);
   if (voskar::WritesMapFilesOnly(options.maps)) return voskar::WriteMapFiles(options.maps);
   if (options.dump) return RunDump();
+  if (!options.stateLib.empty()) return RunStateLibrary(options.stateLib);
   gClassic = options.classic;
   voskar::UseGraphicsDriver({OpenWindowDriver, voskar::CloseWindow});
   const int status = voskar::RunDesigner();

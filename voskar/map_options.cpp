@@ -43,16 +43,39 @@ bool WriteWhole(const std::string& path, const std::string& text) {
   return platform::FinishWholeFile(file, error) || Report(error);
 }
 
-// The name of the maze in use, for MAP.LIB's heading.
-std::string MapName(const MapOptions& options) { return options.map.empty() ? "VOSKAR's built-in maze" : options.map; }
+// MAP.LIB of the maze in use and the further maps, each read whole; false after a message.
+bool WriteGameLibrary(const MapOptions& options) {
+  std::vector<maps::MazeMap> mazes{CurrentMap()};
+  for (const std::string& file : options.moreMaps) {
+    maps::MazeMap map;
+    std::string message;
+    if (!maps::ReadMapFile(file, map, message)) return Report(message);
+    mazes.push_back(map);
+  }
+  std::vector<maps::GameLevel> levels;
+  for (size_t i = 0; i < mazes.size(); ++i) {
+    const std::string file = i == 0 ? options.map : options.moreMaps[i - 1];
+    levels.push_back({&mazes[i], maps::LevelName(mazes[i], file), file.empty() ? "VOSKAR's built-in maze" : file});
+  }
+  return WriteWhole(options.writeMapLib, maps::FormatGameLibrary(levels));
+}
 
 }  // namespace
 
 bool TakeMapOption(int argc, char** argv, int& i, MapOptions& options) {
   std::string* target = OptionTarget(argv[i], options);
-  if (target == nullptr || !target->empty() || i + 1 >= argc || argv[i + 1][0] == '\0') return false;
+  if (target == nullptr || i + 1 >= argc || argv[i + 1][0] == '\0') return false;
+  if (target == &options.map && !target->empty()) {
+    options.moreMaps.push_back(argv[++i]);
+    return true;
+  }
+  if (!target->empty()) return false;
   *target = argv[++i];
   return true;
+}
+
+bool MapOptionsAgree(const MapOptions& options) {
+  return options.moreMaps.empty() || (options.writeMap.empty() && !options.writeMapLib.empty());
 }
 
 bool WritesMapFilesOnly(const MapOptions& options) {
@@ -71,10 +94,7 @@ bool LoadMapOption(const MapOptions& options) {
 
 int WriteMapFiles(const MapOptions& options) {
   if (!options.writeMap.empty() && !WriteWhole(options.writeMap, maps::FormatMapText(CurrentMap()))) return 1;
-  if (!options.writeMapLib.empty() &&
-      !WriteWhole(options.writeMapLib, maps::FormatGameLibrary(CurrentMap(), MapName(options)))) {
-    return 1;
-  }
+  if (!options.writeMapLib.empty() && !WriteGameLibrary(options)) return 1;
   return 0;
 }
 

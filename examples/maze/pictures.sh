@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The game's pictures in README.md: the games built from the built-in maze and from
-# maps/corridors.map, run in c64run with scripted keys; each picture is a frame as the C64
-# displayed it (--png: the last complete frame), the walk an animated GIF (--video).
+# The game's pictures in README.md: the games built from the built-in maze, from
+# maps/corridors.map and from three levels (maps/room.map, corridors.map, gallery.map), run in
+# c64run with the keys typed as on a C64; each picture is a frame as the C64 displayed it
+# (--png: the last complete frame), the walk an animated GIF (--video).
 # Usage: pictures.sh BIN_DIR WORK_DIR [--check]
 #   (BIN_DIR holds keldra, keldra-labels, voskar and c64run; --check compares instead of
 #   writing, status 1 when a picture differs: pixel for pixel, with ImageMagick's compare, since
@@ -17,6 +18,8 @@ mkdir -p "$work/new"
 rm -f "$work"/new/*
 "$here/build.sh" "$bin" "$work/maze" > "$work/maze.log"
 "$here/build.sh" "$bin" "$work/corridors" "$here/maps/corridors.map" > "$work/corridors.log"
+"$here/build.sh" "$bin" "$work/levels" "$here/maps/room.map" "$here/maps/corridors.map" "$here/maps/gallery.map" \
+  > "$work/levels.log"
 
 keys() { printf "%${2}s" | tr ' ' "$1"; }
 # Runs the game (NAME of its folder, then c64run's options) to its cycle budget; that end is
@@ -32,46 +35,54 @@ cycles() {  # GAME OPTIONS...: the cycle at which the run stops
   "$bin/c64run" "$work/$game/MAZE.PRG" "$@" --cycles 2> /dev/null | sed -n 's/^cycles //p'
 }
 
-# A view as the player sees it once the game has drawn it: the first frame the beam draws wholly
-# after the game, given the keys, waits for the next one.
+# A screen as the player sees it once the game has drawn it: the first frame the beam draws
+# wholly after the game, given the keys (typed by the system interrupt, two jiffies each),
+# waits for the next one. The game reads no key while it works out its floor marks, at the
+# title; the keyboard buffer keeps the first ten.
 shot() {  # NAME GAME KEYS
   local end
   end=$(cycles "$2" --keys "$3" --until-getin-exhausted)
   run "$2" --keys "$3" --max-cycles $(((end / frame + 2) * frame)) --png "$work/new/$1.png"
 }
-shot start maze ""
-shot corridors-start corridors ""
-shot corridors-bump corridors "KK"
-shot corridors-turn corridors "$(keys I 19)$(keys L 6)"
-walk=$(keys I 20)$(keys L 6)$(keys I 24)$(keys J 6)$(keys I 24)$(keys J 6)$(keys I 18)$(keys L 6)$(keys I 18)$(keys L 6)
-shot corridors-exit corridors "$walk$(keys I 47)"
+corridors=$(keys I 20)$(keys L 6)$(keys I 24)$(keys J 6)$(keys I 24)$(keys J 6)$(keys I 18)$(keys L 6)$(keys I 18)$(keys L 6)$(keys I 47)
+room=$(keys J 6)$(keys I 10)$(keys J 6)$(keys I 22)
+gallery=$(keys I 54)
+shot title levels ""
+shot level levels "  $room "
+shot gallery levels "  $room  $corridors  $(keys I 20)"
+shot total levels "  $room  $corridors  $gallery"
+shot start maze "  "
+shot corridors-start corridors "  "
+shot corridors-bump corridors "  KK"
+shot corridors-turn corridors "  $(keys I 19)$(keys L 6)"
+shot corridors-exit corridors "  $corridors"
 
-# Keys typed as on a C64 (--irq: one key every two jiffies), at a walker's pace: "{0}" is a
-# turn of the keyboard scan that types no key, so "I{0}{0}{0}{0}{0}" is a step every 0.2 s.
-# The first ten fill the keyboard buffer while the game prepares its floors.
+# A walk at a walker's pace: "{0}" is a key the game passes over, a turn of the keyboard scan
+# (two jiffies), so "I{0}{0}{0}{0}{0}" is a step every 0.2 s. The first ten fill the keyboard
+# buffer while the game works out its floor marks.
 paced() {  # KEY PAUSES COUNT
   local one
   one=$1$(keys '#' "$2")
   keys '#' "$3" | sed "s/#/$one/g" | sed 's/#/{0}/g'
 }
 pad=$(keys '#' 10 | sed 's/#/{0}/g')
-walk="$pad$(paced I 5 19)$(paced L 2 6)$(paced I 5 8)$(keys '#' 30 | sed 's/#/{0}/g')"
-from=$(cycles corridors --irq --keys "" --until-getin-exhausted)
-run corridors --irq --keys "$walk" --until-getin-exhausted --from-cycle "$from" --video "$work/new/corridors-walk.gif"
+walk="$pad $(keys '#' 20 | sed 's/#/{0}/g') $(keys '#' 10 | sed 's/#/{0}/g')$(paced I 5 19)$(paced L 2 6)$(paced I 5 8)$(keys '#' 30 | sed 's/#/{0}/g')"
+from=$(cycles corridors --keys "$pad  " --until-getin-exhausted)
+run corridors --keys "$walk" --until-getin-exhausted --from-cycle "$from" --video "$work/new/corridors-walk.gif"
 
-# A turn as displayed: the game clears the screen and draws the new view while the beam goes
-# on showing what is there. The key is taken when `main:key` runs; the runs stop 3,000, 15,000
-# and 30,000 cycles later (each picture the last frame complete by then), and at the ends of
-# the frame in which the key was taken and of the three after it (the last shows the new view).
+# A turn as displayed: the game draws the new view on the screen it is not showing and shows it
+# whole. The key is taken when `main:key` runs; the runs stop 3,000, 15,000 and 30,000 cycles
+# later (each picture the last frame complete by then), and at the ends of the frame in which
+# the key was taken and of the three after it: the old view, whole, until the new one, whole.
 (cd "$work/maze" && "$bin/keldra-labels" maze > /dev/null 2>&1)
 key=$(sed -n 's/^al 00\([0-9A-F]*\) \.main:key$/\1/p' "$work/maze/MAZE.LBL")
-turn="${pad}L"
-taken=$(cycles maze --irq --keys "$turn" --until "\$$key")
+turn="${pad}  $(keys "#" 10 | sed "s/#/{0}/g")L"
+taken=$(cycles maze --keys "$turn" --until "\$$key")
 for after in 3000 15000 30000; do
-  run maze --irq --keys "$turn" --max-cycles $((taken + after)) --png "$work/new/turn-$after.png"
+  run maze --keys "$turn" --max-cycles $((taken + after)) --png "$work/new/turn-$after.png"
 done
 for later in 1 2 3 4; do
-  run maze --irq --keys "$turn" --max-cycles $(((taken / frame + later) * frame)) --png "$work/new/turn-frame-$later.png"
+  run maze --keys "$turn" --max-cycles $(((taken / frame + later) * frame)) --png "$work/new/turn-frame-$later.png"
 done
 
 # The animation frame by frame (pictures after drawing each over the last) and the delays.

@@ -26,6 +26,7 @@ const BlockColour kBlockColours[15] = {
 TEST(GameColours, EachBlockShowsInTheC64ColourOfItsVoskarColour) {
   Game game(MAZE_COLOURS_PRG);
   ASSERT_EQ(game.error(), "") << MAZE_COLOURS_PRG;
+  game.Play();
   for (int colour = 1; colour <= 15; ++colour) {
     const BlockColour& want = kBlockColours[colour - 1];
     // The block stands at (2 * colour - 16, 0); the player one cell south, facing north.

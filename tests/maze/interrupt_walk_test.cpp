@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "c64/chips/io.h"
 #include "c64/system/run.h"
 
 namespace {
@@ -20,8 +21,9 @@ constexpr uint64_t kFrameBudget = 10'000'000;  // a frame that takes longer is s
 
 std::string Repeat(char key, int n) { return std::string(n, key); }
 
-// The walks of the game's own tests: round the room of the built-in maze, and along the
-// example corridors to the exit, its message and a key that starts again.
+// The walks of the game's own tests, from the title and the level's name: round the room of
+// the built-in maze, and along the example corridors to the exit, its message, the title
+// again and the walking keys, which do not go on there, and the way back in.
 struct Walk {
   const char* name;
   const char* prg;
@@ -31,19 +33,20 @@ struct Walk {
 Walk RoundTheRoom() {
   const std::string turn6 = "JJJ\x9D\x9DJ", run15 = "IIIIIIIIII\x91\x91\x91II";
   return {"round the room of the built-in maze", MAZE_PRG,
-          turn6 + run15 + turn6 + run15 + turn6 + run15 + "III" + turn6 + run15 + "JJJ" + "II" + "K" + "L" + " Q\x85"};
+          "  " + turn6 + run15 + turn6 + run15 + turn6 + run15 + "III" + turn6 + run15 + "JJJ" + "II" + "K" + "L" + " Q\x85"};
 }
 
 Walk ToTheExit() {
   const std::string walk = Repeat('I', 20) + Repeat('L', 6) + Repeat('I', 24) + Repeat('J', 6) +
                            Repeat('I', 24) + Repeat('J', 6) + Repeat('I', 18) + Repeat('L', 6) +
                            Repeat('I', 18) + Repeat('L', 6);
-  return {"to the exit of the corridors", MAZE_CORRIDORS_PRG, walk + Repeat('I', 47) + "Q" + "IKKK"};
+  return {"to the exit of the corridors", MAZE_CORRIDORS_PRG, "  " + walk + Repeat('I', 47) + "Q" + "IKKK  "};
 }
 
-// What a key leaves behind: the screen, its colours, the border and the game's state.
+// What a key leaves behind: the screen shown, its colours, the border and the game's state.
 std::string Snapshot(const Memory& m) {
-  std::string s(m.begin() + 0x0400, m.begin() + 0x07E8);
+  const uint16_t screen = VisibleScreen(m);
+  std::string s(m.begin() + screen, m.begin() + screen + 1000);
   s.append(m.begin() + 0xD800, m.begin() + 0xDBE8);
   s += static_cast<char>(m[0xD020] & 0x0F);
   s.append(m.begin() + 0x02, m.begin() + 0x07);

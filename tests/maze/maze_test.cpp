@@ -1,6 +1,6 @@
-// The maze game on the 6502 emulator against VOSKAR's preview: every stored view and every
-// standing state through its symmetry, on each test maze; on the built-in maze also a walk
-// typed through GETIN.
+// The maze game on the 6502 emulator against VOSKAR's preview: every standing state at the
+// tests' places of each maze (every open cell: maze_every_state_test.cpp), a walk typed through
+// GETIN on the built-in maze, and keys that change nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +25,7 @@ class MazeScreens : public ::testing::TestWithParam<Maze> {
     for (const Place& place : GetParam().places) {
       ASSERT_EQ(voskar::GetMap(place.x, place.y), 0) << place.what << " is inside a block";
     }
+    game().Play();
   }
   void TearDown() override {
     voskar::ResetSettings();
@@ -32,42 +33,29 @@ class MazeScreens : public ::testing::TestWithParam<Maze> {
   }
   Game& game() { return GameOf(GetParam()); }
 
-  // The game's screen for the state against the expected one.
-  void Compare(const StandingState& state, const std::string& expected, const char* place) {
-    game().Show(state);
-    ASSERT_EQ(game().error(), "") << Describe(state);
-    const std::string actual = game().Screen();
-    if (actual == expected) return;
-    ++mismatches_;
-    if (mismatches_ <= kScreensShown) {
-      ADD_FAILURE() << Describe(state) << ", " << place << ":\n" << SideBySide(expected, actual);
-    } else {
-      ADD_FAILURE() << Describe(state) << ", " << place;
-    }
-  }
-
   int mismatches_ = 0;
 };
 
-TEST_P(MazeScreens, StoredViewsMatchVoskarsPreview) {
+// Each state drawn after the one before (the game writes only the cells that change from the
+// view it drew before last), and after the title and a level's name (every cell written).
+TEST_P(MazeScreens, EveryStateIsVoskarsPreview) {
+  Previews previews;
   for (const Place& place : GetParam().places) {
-    for (const Standing& view : StoredViews()) {
-      const StandingState state{place.x, place.y, view.fsmlx, view.fsmly, view.frot};
-      Compare(state, VoskarPreview(state), place.what);
+    for (const StandingState& state : StatesAt(place.x, place.y)) {
+      game().Show(state);
+      ASSERT_EQ(game().error(), "") << Describe(state);
+      const std::string expected = previews.Of(state), actual = game().Screen();
+      if (actual == expected) continue;
+      ++mismatches_;
+      ADD_FAILURE() << Describe(state) << ", " << place.what << ":\n"
+                    << (mismatches_ <= kScreensShown ? SideBySide(expected, actual) : "");
     }
   }
-}
-
-TEST_P(MazeScreens, EveryStateShowsItsViewTurnedOrMirrored) {
   for (const Place& place : GetParam().places) {
-    for (int16_t sy = 0; sy < 3; ++sy) {
-      for (int16_t sx = 0; sx < 3; ++sx) {
-        for (int16_t heading = 0; heading < 24; ++heading) {
-          const StandingState state{place.x, place.y, sx, sy, heading};
-          Compare(state, SymmetricPreview(state), place.what);
-        }
-      }
-    }
+    const StandingState state{place.x, place.y, 1, 1, 5};
+    game().Play();
+    game().Show(state);
+    EXPECT_EQ(game().Screen(), previews.Of(state)) << Describe(state) << " after the level's name";
   }
 }
 
@@ -76,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Mazes, MazeScreens, ::testing::ValuesIn(Mazes()),
 
 class MazeTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(game().error(), "") << MAZE_PRG; }
+  void SetUp() override {
+    ASSERT_EQ(game().error(), "") << MAZE_PRG;
+    game().Play();
+  }
   void TearDown() override { voskar::ResetSettings(); }
   static Game& game() { return GameOf(Mazes()[0]); }
 };
@@ -88,7 +79,6 @@ TEST_F(MazeTest, WalkRoundTheRoomThroughGetin) {
   const std::string turn6 = "JJJ\x9D\x9DJ", run15 = "IIIIIIIIII\x91\x91\x91II";
   const std::string keys = turn6 + run15 + turn6 + run15 + turn6 + run15 + "III" + turn6 + run15 +
                            "JJJ" + "II" + "K" + "L";
-  game().Restart();
   game().Type(keys);
   ASSERT_EQ(game().error(), "");
 
@@ -104,11 +94,10 @@ TEST_F(MazeTest, WalkRoundTheRoomThroughGetin) {
   EXPECT_EQ(Describe(walked), Describe(expected));
   EXPECT_EQ(Describe(designer), Describe(expected));
   const std::string screen = game().Screen();
-  EXPECT_EQ(screen, SymmetricPreview(expected)) << SideBySide(SymmetricPreview(expected), screen);
+  EXPECT_EQ(screen, VoskarPreview(expected)) << SideBySide(VoskarPreview(expected), screen);
 }
 
 TEST_F(MazeTest, KeysOutsideTheTableRedrawTheSameView) {
-  game().Restart();
   const std::string first = game().Screen();
   game().Type(" Q\x85");
   EXPECT_EQ(Describe(game().State()), Describe({2, 1, 2, 0, 6}));

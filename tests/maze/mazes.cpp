@@ -45,6 +45,25 @@ const std::vector<Maze>& Mazes() {
            {"on the edge y = -16", 1, -16},
            {"on the edge y = 15", 0, 15},
        }},
+      {"Gallery", MAZE_GALLERY_PRG, GALLERY_MAP,
+       {
+           {"the start, by the hall's closed end", -9, 0},
+           {"between the first colours", -5, 0},
+           {"the middle of the hall", 0, 0},
+           {"before the exit", 8, 0},
+           {"outside the hall, by its side", 0, 3},
+           {"outside, at its end", 11, 0},
+           {"outside, at its corner", -11, -2},
+       }},
+      {"Colours", MAZE_COLOURS_PRG, COLOURS_MAP,
+       {
+           // The row of fifteen blocks along y = 0, from x = -14 to 14, one cell apart.
+           {"the start, far south of the row", 0, -8},
+           {"south of the middle block", 0, -1},
+           {"between two blocks", -13, 0},
+           {"north of the row's east end", 14, 1},
+           {"beyond its west end", -16, 0},
+       }},
   };
   return mazes;
 }
@@ -62,6 +81,16 @@ Game& GameOf(const Maze& maze) {
   std::unique_ptr<Game>& game = games[maze.name];
   if (!game) game = std::make_unique<Game>(maze.prg);
   return *game;
+}
+
+std::vector<StandingState> StatesAt(int16_t x, int16_t y) {
+  std::vector<StandingState> states;
+  for (int16_t sy = 0; sy < 3; ++sy) {
+    for (int16_t sx = 0; sx < 3; ++sx) {
+      for (int16_t f = 0; f < 24; ++f) states.push_back({x, y, sx, sy, f});
+    }
+  }
+  return states;
 }
 
 }  // namespace maze_test

@@ -1,5 +1,6 @@
-// The game as a game: solid walls that the player feels, the exit with its message and the
-// restart, on the example corridors; VOSKAR itself still walks through walls.
+// The game as a game: solid walls that the player feels and hears, a step's tick, the exit
+// with its message and the way back to the title, on the example corridors; VOSKAR itself
+// still walks through walls.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,8 +14,14 @@ namespace maze_test {
 namespace {
 
 constexpr uint16_t kBorder = 0xD020;
-constexpr uint16_t kSidControl1 = 0xD404;  // voice 1: waveform and gate
+constexpr uint16_t kSidControl1 = 0xD404;  // voice 1, the thud: waveform and gate
 constexpr uint8_t kRed = 2;
+
+// Row `row` as the game centres a line of text on it.
+std::string Centred(const std::string& line) {
+  const size_t left = (40 - line.size()) / 2;
+  return std::string(left, ' ') + line + std::string(40 - left - line.size(), ' ');
+}
 
 const Maze& Corridors() { return Mazes()[1]; }
 
@@ -23,7 +30,7 @@ class PlayTest : public ::testing::Test {
   void SetUp() override {
     voskar::UseMap(MapOf(Corridors()));
     ASSERT_EQ(game().error(), "");
-    game().Restart();
+    game().Play();
   }
   void TearDown() override {
     voskar::ResetSettings();
@@ -52,7 +59,7 @@ TEST_F(PlayTest, AStepIntoABlockIsRefusedAndFelt) {
       {"back, after turning right: the wall at x = -11", "LLLLLLKK", {-10, -10, 0, 1, 0}},
   };
   for (const Case& c : cases) {
-    game().Restart();
+    game().Play();
     game().Type(c.keys.substr(0, c.keys.size() - 1));
     ASSERT_EQ(Describe(game().State()), Describe(c.before)) << c.what;
     const std::string view = game().Screen();
@@ -101,13 +108,13 @@ TEST_F(PlayTest, TheStepCountInDecimal) {
   };
   const Case cases[] = {{0, "1"}, {9, "10"}, {104, "105"}, {9999, "10000"}, {65534, "65535"}, {65535, "65535"}};
   for (const Case& c : cases) {
+    game().Play();
     game().Show({7, 10, 2, 2, 0});
     game().Poke(kStepsAddress, static_cast<uint8_t>(c.before));
     game().Poke(kStepsAddress + 1, static_cast<uint8_t>(c.before >> 8));
     game().Type("I");
     ASSERT_EQ(game().error(), "");
-    const std::string line = "STEPS TAKEN: " + std::string(c.shown);
-    EXPECT_EQ(game().TextRow(12), std::string(12, ' ') + line + std::string(28 - line.size(), ' ')) << c.before;
+    EXPECT_EQ(game().TextRow(12), Centred("STEPS TAKEN: " + std::string(c.shown))) << c.before;
   }
 }
 
@@ -122,8 +129,10 @@ TEST_F(PlayTest, VoskarStillWalksThroughWalls) {
 }
 
 // North, east, north, west, north and east to the exit at (8, 10), bumping once into the end
-// of the first corridor: 150 steps, the bump not among them.
-TEST_F(PlayTest, AScriptedWalkReachesTheExitAndAKeyStartsAgain) {
+// of the first corridor: 150 steps, the bump not among them. The exit plays the jingle's first
+// note at once (the interrupt plays the others) and shows the steps; a key goes back to the
+// title, as this game has one level.
+TEST_F(PlayTest, AScriptedWalkReachesTheExitAndAKeyGoesBackToTheTitle) {
   auto keys = [](char key, int n) { return std::string(n, key); };
   const std::string walk = keys('I', 20) + keys('L', 6) + keys('I', 24) + keys('J', 6) + keys('I', 24) +
                            keys('J', 6) + keys('I', 18) + keys('L', 6) + keys('I', 18) + keys('L', 6);
@@ -138,28 +147,32 @@ TEST_F(PlayTest, AScriptedWalkReachesTheExitAndAKeyStartsAgain) {
   const std::string blank(40, ' ');
   const char* const message[25] = {
       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      "          YOU FOUND THE EXIT!           ", nullptr, nullptr,
-      "            STEPS TAKEN: 150            ", nullptr, nullptr,
-      "       PRESS SPACE TO PLAY AGAIN        ",
+      "YOU FOUND THE EXIT!", nullptr, nullptr, "STEPS TAKEN: 150", nullptr, nullptr, nullptr, nullptr,
+      "PRESS SPACE TO PLAY AGAIN",
   };
   for (int row = 0; row < 25; ++row) {
-    EXPECT_EQ(game().TextRow(row), message[row] ? message[row] : blank) << "row " << row;
+    EXPECT_EQ(game().TextRow(row), message[row] ? Centred(message[row]) : blank) << "row " << row;
   }
   EXPECT_EQ(game().Peek(0xD800 + 9 * 40 + 10), 1) << "the message is white";
+  EXPECT_EQ(game().Peek(0xD800 + 17 * 40 + 7), 7) << "what to press, yellow";
+  EXPECT_EQ(game().Peek(0xD412), 0x11) << "the jingle: voice 3, triangle, gate on";
+  EXPECT_EQ(game().Peek(0xD40E) | game().Peek(0xD40F) << 8, 0x22CE) << "its first note, C";
 
-  // The walking keys, held on from the walk, do not start again; any other key does.
+  // The walking keys, held on from the walk, do not go on; any other key does: the title.
   const std::string shown = game().Screen();
   game().Type("IKJL\x91\x11\x9D\x1D");
   ASSERT_EQ(game().error(), "");
   EXPECT_EQ(game().Screen(), shown);
   game().Type("Q");
   ASSERT_EQ(game().error(), "");
+  EXPECT_EQ(game().TextRow(21), Centred("PRESS SPACE")) << "the title";
+  game().Type("  ");
   const StandingState start{-10, -10, 1, 1, 6};
   EXPECT_EQ(Describe(game().State()), Describe(start));
   EXPECT_EQ(game().Screen(), VoskarPreview(start));
   // The count starts again: one step and back, then the way out reports 152.
   game().Type("IK" + walk + keys('I', 47));
-  EXPECT_EQ(game().TextRow(12), "            STEPS TAKEN: 152            ");
+  EXPECT_EQ(game().TextRow(12), Centred("STEPS TAKEN: 152"));
 }
 
 // The map wraps for the walls as for the view: x = -17 is x = 15, y = 16 is y = -16.
@@ -179,6 +192,7 @@ TEST_F(PlayTest, AStepAcrossTheMapsEdgeMeetsTheBlocksThere) {
       {"south through it, back", {10, -16, 1, 0, 18}, {10, -17, 1, 2, 18}},
   };
   Game& wrap = GameOf(Mazes()[2]);
+  wrap.Play();
   for (const Case& c : cases) {
     ASSERT_EQ(voskar::maps::CellAt(MapOf(Mazes()[2]), c.from.mapx, c.from.mapy), 0) << c.what;
     wrap.Show(c.from);
@@ -191,7 +205,7 @@ TEST_F(PlayTest, AStepAcrossTheMapsEdgeMeetsTheBlocksThere) {
 TEST_F(PlayTest, TheBuiltInMazeHasNoExitAndSolidWalls) {
   // 200 steps towards -y from the start end at the room's wall at y = -5, with no message.
   Game& builtIn = GameOf(Mazes()[0]);
-  builtIn.Restart();
+  builtIn.Play();
   builtIn.Type(std::string(12, 'J') + std::string(200, 'I'));
   ASSERT_EQ(builtIn.error(), "");
   EXPECT_EQ(Describe(builtIn.State()), Describe({2, -4, 2, 0, 18}));

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "c64/chips/io.h"
 #include "c64/screen/colours.h"
-
 #include "voskar/designer/preview.h"
 #include "voskar/graphics/draw.h"
 #include "voskar/maze/face_buffer.h"
@@ -17,19 +17,12 @@ namespace {
 
 namespace gfx = voskar::graphics;
 
-constexpr uint16_t kScreen = 0x0400;
 constexpr uint16_t kColourRam = 0xD800;
 constexpr uint8_t kBlank = 0x20;
 constexpr uint8_t kSolid = 0xA0;
 constexpr uint64_t kFrameBudget = 10'000'000;  // start-up, or a frame, that takes longer is stuck
 
 char Digit(int colour) { return "0123456789ABCDEF"[colour & 15]; }
-
-char C64Cell(const c64::Memory& m, int offset) {
-  const uint8_t code = m[kScreen + offset];
-  if (code == kBlank) return '.';
-  return code == kSolid ? Digit(m[kColourRam + offset]) : '?';
-}
 
 // The emulated screen of the designer as text, in the colours the C64 shows for VOSKAR's.
 std::string PreviewCells() {
@@ -55,31 +48,43 @@ void Stand(const StandingState& s) {
   voskar::FRot = s.frot;
 }
 
+int StateNumber(const StandingState& s) { return (s.fsmly * 3 + s.fsmlx) * 24 + s.frot; }
+
 }  // namespace
 
+std::string Describe(const StandingState& state) {
+  return "cell (" + std::to_string(state.mapx) + "," + std::to_string(state.mapy) + ") sub-square (" +
+         std::to_string(state.fsmlx) + "," + std::to_string(state.fsmly) + ") heading " +
+         std::to_string(state.frot);
+}
+
 Game::Game(const std::string& prgPath)
-    : ready_(std::make_unique<c64::Machine>()), machine_(std::make_unique<c64::Machine>()) {
-  c64::PrepareC64(*ready_);
-  const c64::LoadResult load = c64::LoadPrgFile(ready_->cpu.memory, prgPath);
+    : title_(std::make_unique<c64::Machine>()), machine_(std::make_unique<c64::Machine>()) {
+  c64::PrepareC64(*title_);
+  const c64::LoadResult load = c64::LoadPrgFile(title_->cpu.memory, prgPath);
   if (!load.ok) {
     error_ = load.error;
     return;
   }
-  const c64::SysResult sys = c64::FindSysAddress(ready_->cpu.memory);
+  const c64::SysResult sys = c64::FindSysAddress(title_->cpu.memory);
   if (!sys.ok) {
     error_ = sys.error;
     return;
   }
-  c64::StartAt(*ready_, sys.address);
-  std::swap(ready_, machine_);
+  c64::StartAt(*title_, sys.address);
+  std::swap(title_, machine_);
   RunUntilNextKey();
-  *ready_ = *machine_;
+  *title_ = *machine_;
 }
 
-void Game::Restart() { *machine_ = *ready_; }
+void Game::Restart() { *machine_ = *title_; }
+
+void Game::Play() {
+  Restart();
+  Type("  ");
+}
 
 void Game::Show(const StandingState& state) {
-  Restart();
   uint8_t* zp = &machine_->cpu.memory[kStateAddress];
   zp[0] = static_cast<uint8_t>(state.mapx);
   zp[1] = static_cast<uint8_t>(state.mapy);
@@ -101,19 +106,19 @@ void Game::Type(const std::string& keys) {
 void Game::RunUntilNextKey() {
   c64::C64Limits limits;
   limits.stopWhenKeysExhausted = true;
-  const uint64_t start = machine_->cpu.cycles;
-  limits.cpu.maxCycles = start + kFrameBudget;
+  limits.cpu.maxCycles = machine_->cpu.cycles + kFrameBudget;
   const c64::C64Stop stop = c64::RunC64(*machine_, limits);
-  frameCycles_ = machine_->cpu.cycles - start;
   if (stop.reason != c64::C64StopReason::kKeysExhausted) {
     error_ = "the game did not wait for a key: " + c64::DescribeC64Stop(*machine_, stop);
   }
 }
 
 std::string Game::TextRow(int row) const {
+  const c64::Memory& m = machine_->cpu.memory;
+  const uint16_t screen = c64::VisibleScreen(m);
   std::string text;
   for (int column = 0; column < 40; ++column) {
-    const uint8_t code = machine_->cpu.memory[kScreen + row * 40 + column];
+    const uint8_t code = m[screen + row * 40 + column];
     if (code >= 1 && code <= 26) {
       text += static_cast<char>('A' + code - 1);
     } else {
@@ -130,42 +135,41 @@ StandingState Game::State() const {
 }
 
 std::string Game::Screen() const {
+  const c64::Memory& m = machine_->cpu.memory;
+  const uint16_t screen = c64::VisibleScreen(m);
   std::string text;
   for (int row = 0; row < 25; ++row) {
-    for (int column = 0; column < 40; ++column) text += C64Cell(machine_->cpu.memory, row * 40 + column);
+    for (int column = 0; column < 40; ++column) {
+      const int at = row * 40 + column;
+      const uint8_t code = m[screen + at];
+      text += code == kBlank ? '.' : code == kSolid ? Digit(m[kColourRam + at]) : '?';
+    }
     text += '\n';
   }
   return text;
+}
+
+Previews::Previews() {
+  for (int state = 0; state < 216; ++state) {
+    Stand({0, 0, static_cast<int16_t>(state / 24 % 3), static_cast<int16_t>(state / 72), static_cast<int16_t>(state % 24)});
+    voskar::CreateFaceBuf();
+    views_.emplace_back(voskar::PolyBuf.begin(), voskar::PolyBuf.begin() + voskar::PolyBufSize);
+  }
+}
+
+std::string Previews::Of(const StandingState& state) {
+  Stand(state);
+  const std::vector<voskar::TC64Poly>& view = views_[static_cast<size_t>(StateNumber(state))];
+  std::copy(view.begin(), view.end(), voskar::PolyBuf.begin());
+  voskar::PolyBufSize = static_cast<uint16_t>(view.size());
+  voskar::DrawPolyBuf();
+  return PreviewCells();
 }
 
 std::string VoskarPreview(const StandingState& state) {
   Stand(state);
   voskar::ShowC64View();
   return PreviewCells();
-}
-
-std::string SymmetricPreview(const StandingState& state) {
-  const Source source = SourceOf({state.fsmlx, state.fsmly, state.frot});
-  const Standing& view = StoredViews()[source.view];
-  const Symmetry& symmetry = Symmetries()[source.symmetry];
-  Stand({state.mapx, state.mapy, view.fsmlx, view.fsmly, view.frot});
-  voskar::CreateFaceBuf();
-  for (uint16_t i = 0; i < voskar::PolyBufSize; ++i) {
-    ApplyToOffset(symmetry, voskar::PolyBuf[i].MapX, voskar::PolyBuf[i].MapY);
-  }
-  voskar::DrawPolyBuf();
-  const std::string cells = PreviewCells();
-  return symmetry.mirror ? MirrorColumns(cells) : cells;
-}
-
-std::string MirrorColumns(const std::string& screen) {
-  std::string mirrored;
-  for (size_t at = 0; at + 41 <= screen.size(); at += 41) {
-    std::string line = screen.substr(at, 40);
-    std::reverse(line.begin(), line.end());
-    mirrored += line + '\n';
-  }
-  return mirrored;
 }
 
 std::string SideBySide(const std::string& expected, const std::string& actual) {

@@ -5,67 +5,88 @@
 // VOSKAR's preview is shown in C64 colours too, through the kit's one table (c64/screen/colours.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "c64/system/run.h"
-#include "tests/maze/symmetry.h"
+#include "voskar/maze/records.h"
 
 namespace maze_test {
 
+/// Where the player stands: the map cell, the sub-square in it and the heading.
+struct StandingState {
+  int16_t mapx, mapy, fsmlx, fsmly, frot;
+};
+
+/// "cell (2,1) sub-square (2,0) heading 6", for failure messages.
+std::string Describe(const StandingState& state);
+
 /// Zero-page addresses of the game's standing state (MAZE.ASM).
 inline constexpr uint16_t kStateAddress = 0x02;  // mapx, mapy, fsmlx, fsmly, frot
-/// The game's count of steps taken, 16 bits, low byte first (MAZE.ASM).
+/// The game's count of steps taken in the level, 16 bits, low byte first (MAZE.ASM).
 inline constexpr uint16_t kStepsAddress = 0xC480;
+/// The steps of the levels played so far, and the level being played (MAZE.ASM).
+inline constexpr uint16_t kTotalStepsAddress = 0xC482;
+inline constexpr uint16_t kLevelAddress = 0xC484;
 
-/// MAZE.PRG on the kit's 6502 emulator, started from its BASIC line.
+/// MAZE.PRG on the kit's 6502 emulator, started from its BASIC line, without the system
+/// interrupt: GETIN hands out each key the test types.
 class Game {
  public:
-  /// Loads the program and runs it until its first frame waits for a key.
+  /// Loads the program and runs it until its title waits for a key.
   explicit Game(const std::string& prgPath);
-  /// Empty when the program started and drew its first frame; else what went wrong.
+  /// Empty when the program started and showed its title; else what went wrong.
   const std::string& error() const { return error_; }
 
-  /// Goes back to the state after the first frame.
+  /// Goes back to the title as the game first showed it.
   void Restart();
-  /// Puts the player at `state` and presses a key that changes nothing, so the game draws it.
+  /// From the title to the first view of the first level: space at the title, space at the
+  /// level's name.
+  void Play();
+  /// Puts the player at `state` and presses a key that changes nothing, so the game draws it
+  /// (on the screen it is not showing, then shows it).
   void Show(const StandingState& state);
-  /// Types PETSCII keys, each handled and drawn in turn, and waits for the next key.
+  /// Types PETSCII keys, each handled in turn, and waits for the next key.
   void Type(const std::string& keys);
 
   /// The standing state as the game holds it.
   StandingState State() const;
-  /// The screen as the C64 shows it.
+  /// The screen the VIC shows ($D018, $DD00), as text.
   std::string Screen() const;
-  /// Screen row `row` read as text: screen codes 1-26 as A-Z, 32-63 as themselves, others "?".
+  /// Row `row` of that screen read as text: screen codes 1-26 as A-Z, 32-63 as themselves,
+  /// others "?".
   std::string TextRow(int row) const;
   /// The byte at `address` of the C64's memory (the border colour, the SID's registers...).
   uint8_t Peek(uint16_t address) const { return machine_->cpu.memory[address]; }
   /// Sets the byte at `address` (the game's state between two keys).
   void Poke(uint16_t address, uint8_t value) { machine_->cpu.memory[address] = value; }
-  /// Cycles from handing out the last key to asking for the next one: the key's handling
-  /// and the frame drawn after it.
-  uint64_t LastFrameCycles() const { return frameCycles_; }
+  /// The machine, for runs of the test's own.
+  c64::Machine& machine() { return *machine_; }
 
  private:
   void RunUntilNextKey();
 
-  std::unique_ptr<c64::Machine> ready_, machine_;
-  uint64_t frameCycles_ = 0;
+  std::unique_ptr<c64::Machine> title_, machine_;
   std::string error_;
 };
 
-/// VOSKAR's preview of the state, drawn directly, on the maze VOSKAR uses (voskar::UseMap).
+/// VOSKAR's preview of every standing state, on the maze VOSKAR uses (voskar::UseMap): each
+/// of the 216 views is built once (they do not depend on the cell) and drawn at any cell.
+class Previews {
+ public:
+  Previews();
+  /// The preview of `state`, as the designer's ShowC64View draws it.
+  std::string Of(const StandingState& state);
+
+ private:
+  std::vector<std::vector<voskar::TC64Poly>> views_;
+};
+
+/// The preview of one state, built and drawn from scratch.
 std::string VoskarPreview(const StandingState& state);
-
-/// VOSKAR's preview of the state's stored view (SourceOf), its map offsets carried to the
-/// state by the symmetry, and the screen mirrored (column c to 39 - c) when the symmetry is
-/// a mirror: what the game is meant to show.
-std::string SymmetricPreview(const StandingState& state);
-
-/// The screen with every line reversed.
-std::string MirrorColumns(const std::string& screen);
 
 /// The two screens side by side, with the differing cells marked, for failure messages.
 std::string SideBySide(const std::string& expected, const std::string& actual);

@@ -47,7 +47,7 @@ class SolidWallsTest : public ::testing::TestWithParam<Maze> {
 
   // Both at the map's start, the designer with solid walls.
   void StartBoth() {
-    game().Restart();
+    game().Play();
     voskar::ResetSettings();
     voskar::SolidWalls = 1;
     const voskar::maps::MapStart& start = voskar::CurrentMap().start;

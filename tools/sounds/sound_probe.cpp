@@ -1,5 +1,6 @@
 // kit-sound-probe: measures a 16-bit mono WAV file as a listener would time it: when the sound
-// starts and ends, its pitch, how long it takes to swell to its loudest and to die away.
+// starts and ends, its pitch, how long it takes to swell to its loudest and to die away. With
+// --last, the last of the sounds the file holds (those apart by 50 ms of silence or more).
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -78,11 +79,23 @@ std::vector<int> Envelope(const std::vector<int16_t>& s, size_t width) {
 
 double Ms(size_t samples, uint32_t rate) { return 1000.0 * double(samples) / rate; }
 
+// Where the last sound begins: after the last stretch of at least `gap` silent samples that
+// ends before `end`, or at `start`.
+size_t LastSound(const std::vector<int16_t>& s, size_t start, size_t end, size_t gap) {
+  size_t silent = 0;
+  for (size_t i = end; i > start; --i) {
+    silent = s[i - 1] == 0 ? silent + 1 : 0;
+    if (silent >= gap) return i - 1 + silent;
+  }
+  return start;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: kit-sound-probe FILE.wav\n", stderr);
+  const bool last = argc == 3 && std::string(argv[2]) == "--last";
+  if (argc != 2 && !last) {
+    std::fputs("usage: kit-sound-probe FILE.wav [--last]\n", stderr);
     return 1;
   }
   Wav wav;
@@ -97,11 +110,12 @@ int main(int argc, char** argv) {
   while (start < s.size() && s[start] == 0) ++start;
   while (end > start && s[end - 1] == 0) --end;
   if (start == end || wav.rate == 0) return std::puts("silence"), 0;
+  if (last) start = LastSound(s, start, end, wav.rate / 20);
   std::printf("sound: %.1f ms to %.1f ms (%.1f ms)\n", Ms(start, wav.rate), Ms(end, wav.rate), Ms(end - start, wav.rate));
   std::printf("pitch: %.1f Hz\n", Pitch(s, start, end, wav.rate));
   const std::vector<int> envelope = Envelope(s, wav.rate * 3 / 1000);  // 3 ms
-  int loudest = 0;
-  for (const int level : envelope) loudest = std::max(loudest, level);
+  int loudest = 0;  // of the sound measured (with --last, not of those before it)
+  for (size_t i = start; i < end; ++i) loudest = std::max(loudest, envelope[i]);
   size_t risen = start, fallFrom = start;
   while (envelope[risen] < loudest * 99 / 100) ++risen;
   for (size_t i = risen; i < end; ++i) if (envelope[i] >= loudest * 99 / 100) fallFrom = i;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The SID's sounds as WAV files, and what they measure: the maze game's thud (a step back into
-# the wall of corridors.map) and TONE.ASM's test tone, each written by c64run --wav and timed
-# by kit-sound-probe.
+# the wall of corridors.map, after the title, the level's name and a step back, which ticks)
+# and TONE.ASM's test tone, each written by c64run --wav and timed by kit-sound-probe.
 # Usage: sounds.sh BIN_DIR PROBE WORK_DIR [--check]
 #   (BIN_DIR holds keldra, voskar and c64run; PROBE is kit-sound-probe; the WAVs and the
 #   measurements go to WORK_DIR; --check also compares the measurements with the chip's
@@ -16,18 +16,22 @@ maze=$here/../../examples/maze
 mkdir -p "$work/tone"
 
 "$maze/build.sh" "$bin" "$work/corridors" "$maze/maps/corridors.map" > "$work/corridors.log"
-# The step back is refused 2.40 million cycles in (the system interrupt running); 0.6 s more
-# lets the thud die away.
+# The system interrupt types the keys, one every 2 jiffies; "{0}" is a key the game passes over.
+# Ten of them fill the keyboard buffer while the game works out its floor marks (2 s), so that
+# the keys after them come once it reads them: the title's space, the level's, a step back that
+# ticks and, a fifth of a second later, the step back refused; 0.6 s more lets the thud die
+# away. The probe times the last sound, the thud.
+pause=$(printf '{0}%.0s' $(seq 10))
 status=0
-"$bin/c64run" "$work/corridors/MAZE.PRG" --keys "KK" --max-cycles 3000000 --wav "$work/thud.wav" 2> "$work/thud.log" ||
-  status=$?
+"$bin/c64run" "$work/corridors/MAZE.PRG" --keys "$pause  K{0}{0}{0}{0}{0}{0}K" --max-cycles 3600000 \
+  --wav "$work/thud.wav" 2> "$work/thud.log" || status=$?
 [ $status = 3 ] || { cat "$work/thud.log"; echo "sounds: the thud's run ended with status $status"; exit 1; }
 
 cp "$here/TONE.ASM" "$work/tone/"
 (cd "$work/tone" && "$bin/keldra" tone /Q > keldra.log)
 "$bin/c64run" "$work/tone/TONE.PRG" --wav "$work/tone.wav" 2> "$work/tone.log"
 
-"$probe" "$work/thud.wav" | tee "$work/thud.txt"
+"$probe" "$work/thud.wav" --last | tee "$work/thud.txt"
 "$probe" "$work/tone.wav" | tee "$work/tone.txt"
 [ "$check" = --check ] || exit 0
 

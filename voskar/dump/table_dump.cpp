@@ -22,10 +22,6 @@ const std::array<DumpGroup, 4> kDumpGroups = {{
 
 namespace {
 
-// The game walks each table with an 8-bit index, two bytes per polygon:
-// a view may hold at most 126 polygons (count + 1 must stay below 128).
-constexpr int kPolygonLimit = 128;
-
 // Views cut by an overflow since the dump began, for its result.
 int gOverflows = 0;
 // The user asked to end the program during an overflow's tone.
@@ -88,16 +84,22 @@ void EmitTablesBC(std::FILE* out, int16_t lbl) {
 
 }  // namespace
 
-uint16_t WriteViewTables(std::FILE* out, int16_t lbl) {
+int EmitViewTables(std::FILE* out, int16_t lbl) {
   const int count = EmitTableA(out, lbl);
-  if (count + 1 >= kPolygonLimit) {
+  if (count > kMaxTablePolygons) return count;
+  Emit(out, "   $80 ; END\n");
+  EmitTablesBC(out, lbl);
+  return count;
+}
+
+uint16_t WriteViewTables(std::FILE* out, int16_t lbl) {
+  const int count = EmitViewTables(out, lbl);
+  if (count > kMaxTablePolygons) {
     ConsolePrintf("Overflow! (%d bytes)", count * 6);
     ++gOverflows;
     if (!console.Tone(440, 1000)) gEndAsked = true;
     return 0;
   }
-  Emit(out, "   $80 ; END\n");
-  EmitTablesBC(out, lbl);
   ConsolePrintf(" (%d bytes)", count * 6);
   return static_cast<uint16_t>(count * 6);
 }

@@ -13,6 +13,10 @@ struct DumpGroup {
   int16_t FSmlX, FSmlY, firstRot, lastRot;
 };
 
+/// The most polygons a view's tables hold: the game walks them with an 8-bit index, two bytes
+/// a polygon, and 127 would leave no room for the end mark.
+inline constexpr int kMaxTablePolygons = 126;
+
 /// The fixed list of views, in label order: 30 views in four runs.
 extern const std::array<DumpGroup, 4> kDumpGroups;
 
@@ -47,5 +51,9 @@ uint16_t WriteView(std::FILE* out, int16_t lbl);
 /// Writes the tables of the polygons now in PolyBuf (the second half of
 /// WriteView); returns the bytes in its tables, or 0 on overflow.
 uint16_t WriteViewTables(std::FILE* out, int16_t lbl);
+
+/// Writes those tables without a report and returns the number of polygons; more than
+/// kMaxTablePolygons is an overflow, and only table A was written, without its end mark.
+int EmitViewTables(std::FILE* out, int16_t lbl);
 
 }  // namespace voskar

@@ -105,11 +105,11 @@ for how in close windowclose; do
   [ "$(grep '; y = 3$' unsaved.map | cut -c24)" = 1 ] || fail "$how: unsaved.map lacks the block at (3, 3)"
 done
 
-# The maze drawn in the window, as the game: 15 steps north, a right turn, 11 steps east into
-# the exit cell (4, 5).
+# The maze drawn in the window, as the game: a space at the title and at the level's name, 15
+# steps north, a right turn, 11 steps east into the exit cell (4, 5).
 "$maze/build.sh" "$bin" "$work/game" "$work/window/scratch.map" > "$work/game.log" 2>&1 ||
   { cat "$work/game.log"; fail "build.sh failed on the saved map"; }
-walk=IIIIIIIIIIIIIIILLLLLLIIIIIIIIIII
+walk="  IIIIIIIIIIIIIIILLLLLLIIIIIIIIIII"
 "$bin/c64run" "$work/game/MAZE.PRG" --keys "$walk" --until-getin-exhausted --screen --png "$work/game/exit.png" \
   > "$work/game/screen.txt" 2>&1 || { cat "$work/game/screen.txt"; fail "c64run failed"; }
 grep -q "YOU FOUND THE EXIT!" "$work/game/screen.txt" || { cat "$work/game/screen.txt"; fail "the walk did not reach the exit"; }
@@ -117,6 +117,6 @@ grep -q "STEPS TAKEN: 26 " "$work/game/screen.txt" || { cat "$work/game/screen.t
 # One step fewer stops in the corridor, before the exit: the walls hold.
 "$bin/c64run" "$work/game/MAZE.PRG" --keys "${walk%I}" --until-getin-exhausted --screen > "$work/game/short.txt" 2>&1
 grep -q "YOU FOUND THE EXIT!" "$work/game/short.txt" && fail "the exit was reached a step early"
-"$bin/c64run" "$work/game/MAZE.PRG" --keys "IIIIIIIIIIIIIIIIIIIIIIII" --until-getin-exhausted --screen > "$work/game/wall.txt" 2>&1
+"$bin/c64run" "$work/game/MAZE.PRG" --keys "  IIIIIIIIIIIIIIIIIIIIIIII" --until-getin-exhausted --screen > "$work/game/wall.txt" 2>&1
 grep -q "YOU FOUND THE EXIT!" "$work/game/wall.txt" && fail "north past the turn reached the exit"
 echo "map_window: passed (the game in $work/game, its exit screen exit.png)"

@@ -128,6 +128,18 @@ TEST_F(DumpCommandTest, WritableFolderGetsTheTableAndStatus0) {
   EXPECT_EQ(Names(out_), (std::set<std::string>{"stderr.txt", "stdout.txt", "table.dat"}));
 }
 
+// STATES.LIB that cannot be written: the one message, status 1, nothing left behind.
+TEST_F(DumpCommandTest, AStateLibraryThatCannotBeWrittenIsReported) {
+  fs::create_directories(out_ / "STATES.LIB" / "inside");
+  const RunResult folder = RunVoskar(out_, out_, "", "", "--write-state-lib STATES.LIB");
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.stderrText, "voskar: cannot write STATES.LIB: STATES.LIB: Is a directory\n");
+  const RunResult missing = RunVoskar(out_, out_, "", "", "--write-state-lib no/such/STATES.LIB");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.stderrText, "voskar: cannot write no/such/STATES.LIB: no/such/STATES.LIB: No such file or directory\n");
+  EXPECT_EQ(Names(out_), (std::set<std::string>{"STATES.LIB", "stderr.txt", "stdout.txt"}));
+}
+
 // Past a file-size limit a write fails with EFBIG instead of the process being killed.
 TEST_F(DumpCommandTest, FileSizeLimitNeverKillsAPictureRun) {
   const RunResult run = RunVoskar(out_, out_, "ulimit -f 1;", "", "--keys '' --png big.png --c64-png c64.png");

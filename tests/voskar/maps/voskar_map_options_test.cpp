@@ -124,10 +124,31 @@ TEST_F(VoskarMapOptionsTest, WriteMapLibWritesTheGamesMap) {
   Write("m.map", FormatMapText(map));
   const Outcome run = Voskar("--map m.map --write-map-lib MAP.LIB --write-map again.map");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Slurp(dir_ / "MAP.LIB"), FormatGameLibrary(map, "m.map"));
+  EXPECT_EQ(Slurp(dir_ / "MAP.LIB"), FormatGameLibrary({{&map, "m", "m.map"}}));
   EXPECT_EQ(Slurp(dir_ / "again.map"), FormatMapText(map));
   EXPECT_EQ(Voskar("--write-map-lib BUILTIN.LIB").status, 0);
-  EXPECT_EQ(Slurp(dir_ / "BUILTIN.LIB"), FormatGameLibrary(BuiltInMap(), "VOSKAR's built-in maze"));
+  EXPECT_EQ(Slurp(dir_ / "BUILTIN.LIB"), FormatGameLibrary({{&BuiltInMap(), "the built-in maze", "VOSKAR's built-in maze"}}));
+}
+
+// Several --map files with --write-map-lib: one MAP.LIB, a level per map in order; a map that
+// does not read is its one message, and nothing is written.
+TEST_F(VoskarMapOptionsTest, SeveralMapsAreTheGamesLevels) {
+  MazeMap first, second;
+  first.start = {{1, 2}, 3, 0, 0};
+  second.start = {{-5, 0}, 12, 2, 1};
+  second.cells[7][7] = 3;
+  Write("first.map", FormatMapText(first));
+  Write("second.map", FormatMapText(second));
+  const Outcome run = Voskar("--map first.map --map second.map --map first.map --write-map-lib MAP.LIB");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Slurp(dir_ / "MAP.LIB"), FormatGameLibrary({{&first, "first", "first.map"},
+                                                        {&second, "second", "second.map"},
+                                                        {&first, "first", "first.map"}}));
+  Write("bad.map", "start 0 0 6\n");
+  const Outcome bad = Voskar("--map first.map --map bad.map --write-map-lib OTHER.LIB");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err, "voskar: bad.map:1:12: the map ends after 0 rows; it has 32\n");
+  EXPECT_FALSE(fs::exists(dir_ / "OTHER.LIB"));
 }
 
 // One message on standard error, status 1, and nothing written, whatever was asked for.
@@ -191,7 +212,7 @@ TEST_F(VoskarMapOptionsTest, KeysEditTheMapAndWriteMapWritesTheEdits) {
   map.hasExit = true;
   map.exit = {0, 4};
   EXPECT_EQ(Slurp(dir_ / "out.map"), FormatMapText(map));
-  EXPECT_EQ(Slurp(dir_ / "OUT.LIB"), FormatGameLibrary(map, "m.map"));
+  EXPECT_EQ(Slurp(dir_ / "OUT.LIB"), FormatGameLibrary({{&map, "m", "m.map"}}));
   EXPECT_EQ(Files(), "OUT.LIB m.map out.map ") << "no backup: the edits went to out.map";
 }
 
@@ -256,6 +277,8 @@ TEST_F(VoskarMapOptionsTest, MisusedOptionsShowTheUsage) {
   const char* const lines[] = {
       "--map", "--map ''", "--map a.map --map b.map", "--write-map a.map --png b.png", "--write-map a.map --dump",
       "--dump --png a.png", "--dump --dump", "--write-map a.map --write-map b.map", "--write-map a.map --classic",
+      "--map a.map --map b.map --write-map c.map", "--map a.map --map b.map --write-map-lib c.lib --write-map d.map",
+      "--map a.map --map b.map --keys i --write-map-lib c.lib", "--write-state-lib s.lib --dump", "--write-state-lib",
   };
   for (const char* line : lines) {
     const Outcome run = Voskar(line);
