@@ -44,7 +44,6 @@ Measure RunOnce(const Machine& ready, Frames frames) {
     RunC64Frames(*m, limits, [&](const DisplayedFrame& frame) {
       ++seen;
       if (frames == Frames::kDrawn) painted += DrawFrame(frame).pixels[0];
-      return true;
     });
   }
   const auto end = std::chrono::steady_clock::now();

@@ -289,7 +289,7 @@ C64Stop Play(Machine& machine, const C64Limits& limits, PlayKeeping& keeping) {
   if (!machine.io.display.on) StartDisplay(machine.io.display, machine.cpu.memory, machine.cpu.cycles);
   RestartPacing(machine.io.display.building.number);
   const C64Stop stop =
-      RunC64Frames(machine, limits, [&](const DisplayedFrame& frame) { return TakeFrame(machine, frame, keeping); });
+      RunC64FramesWhile(machine, limits, [&](const DisplayedFrame& frame) { return TakeFrame(machine, frame, keeping); });
   gPlayer.samples.clear();
   TakeSound(machine, gPlayer.samples);  // the part of a frame the run ended in
   KeepSound(keeping);

@@ -1,7 +1,7 @@
 // c64run's window: the machine run in real time in the kit's window (platform/window), its
 // displayed frames drawn at PAL proportions, the host's keys held in the C64's keyboard matrix,
-// the SID played through the kit's sound (platform/sound). The run is RunC64Frames, the same as
-// a headless run's: the window only looks at each frame, paces, and changes the keys between.
+// the SID played through the kit's sound (platform/sound). The run is the headless run's
+// (RunC64FramesWhile): the window only looks at each frame, paces, and changes the keys between.
 #pragma once
 
 #include <cstdint>

@@ -117,10 +117,7 @@ C64Stop RunMakingFrames(const Options& o, Machine& machine, const C64Limits& lim
   if (!WantsFrames(o.frames)) return RunC64(machine, limits);
   StartDisplay(machine.io.display, machine.cpu.memory, machine.cpu.cycles);
   if (!WantsStretch(o.frames)) return RunC64(machine, limits);
-  return RunC64Frames(machine, limits, [&outputs](const DisplayedFrame& frame) {
-    TakeFrame(outputs, frame);
-    return true;
-  });
+  return RunC64Frames(machine, limits, [&outputs](const DisplayedFrame& frame) { TakeFrame(outputs, frame); });
 }
 
 // The picture, video and text of the displayed frames; false after printing why one of them

@@ -8,6 +8,13 @@
 namespace c64 {
 
 C64Stop RunC64Frames(Machine& machine, const C64Limits& limits, const FrameHandler& onFrame) {
+  return RunC64FramesWhile(machine, limits, [&onFrame](const DisplayedFrame& frame) {
+    onFrame(frame);
+    return true;
+  });
+}
+
+C64Stop RunC64FramesWhile(Machine& machine, const C64Limits& limits, const FrameRunner& onFrame) {
   Display& display = machine.io.display;
   if (!display.on) StartDisplay(display, machine.cpu.memory, machine.cpu.cycles);
   C64Limits piece = limits;

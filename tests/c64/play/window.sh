@@ -105,10 +105,11 @@ grep -q "cycles: returned to BASIC$" bars/program.out || fail "SPACE did not end
 
 [ -n "$maze" ] || { echo "window: passed (no maze game given)"; exit 0; }
 
-# The maze game played to its exit, ten keys at a time (the keyboard buffer's size), each
-# stretch showing what the headless run shows after the same keys.
+# The maze game played to its exit (a space at the title, one at the level's name, then the walk
+# of examples/maze/pictures.sh), ten keys at a time (the keyboard buffer's size), each stretch
+# showing what the headless run shows after the same keys.
 keys() { printf "%${2}s" | tr ' ' "$1"; }
-walk=$(keys I 20)$(keys L 6)$(keys I 24)$(keys J 6)$(keys I 24)$(keys J 6)$(keys I 18)$(keys L 6)$(keys I 18)$(keys L 6)$(keys I 47)
+walk="  "$(keys I 20)$(keys L 6)$(keys I 24)$(keys J 6)$(keys I 24)$(keys J 6)$(keys I 18)$(keys L 6)$(keys I 18)$(keys L 6)$(keys I 47)
 mkdir -p maze
 shot() {  # KEYS PICTURE: the view the keys lead to, once a refused step's red flash has faded
   local end
@@ -139,7 +140,8 @@ for at in "${ats[@]}"; do
   [ -f "maze/window-at-$at.png" ] || fail "no screenshot showed maze/at-$at.png"
 done
 
-# docs/c64run.md's picture of the window is the window showing the game 60 keys into the walk:
+# docs/c64run.md's picture of the window is the window showing the game 60 keys in (the title's
+# and the level's spaces, 58 of the walk):
 # checked here, written again with C64_WINDOW_DOCS=1.
 docs=$here/../../../docs/c64run-window.png
 if [ "${C64_WINDOW_DOCS:-}" = 1 ]; then

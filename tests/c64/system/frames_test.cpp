@@ -26,10 +26,7 @@ class FramesTest : public testing::Test {
   C64Stop RunFrames(uint64_t maxCycles) {
     frames.clear();
     return RunC64Frames(*m, C64Limits{{maxCycles, std::nullopt, true}, false},
-                        [this](const DisplayedFrame& frame) {
-                          frames.push_back(frame);
-                          return true;
-                        });
+                        [this](const DisplayedFrame& frame) { frames.push_back(frame); });
   }
   std::unique_ptr<Machine> m;
   std::vector<DisplayedFrame> frames;
@@ -128,17 +125,17 @@ TEST_F(FramesTest, ARunEndedByItsRunnerGoesOnAsIfItHadNotStopped) {
   auto atOnce = std::make_unique<Machine>(*m);
   const C64Stop whole = RunC64(*atOnce, limits);
   uint64_t handed = 0;
-  const FrameHandler endAtFrame3 = [&handed](const DisplayedFrame& frame) {
+  const FrameRunner endAtFrame3 = [&handed](const DisplayedFrame& frame) {
     ++handed;
     return frame.number != 3;
   };
-  const C64Stop ended = RunC64Frames(*m, limits, endAtFrame3);
+  const C64Stop ended = RunC64FramesWhile(*m, limits, endAtFrame3);
   EXPECT_EQ(ended.reason, C64StopReason::kEndedByRunner);
   EXPECT_EQ(handed, 4u);
   EXPECT_EQ(m->io.display.last.number, 3u);
   EXPECT_GE(m->cpu.cycles, 4 * kCyclesPerFrame);
   EXPECT_LT(m->cpu.cycles, 4 * kCyclesPerFrame + 7) << "within an instruction of the frame's end";
-  const C64Stop rest = RunC64Frames(*m, limits, [&handed](const DisplayedFrame&) { return ++handed > 0; });
+  const C64Stop rest = RunC64Frames(*m, limits, [&handed](const DisplayedFrame&) { ++handed; });
   EXPECT_EQ(rest.reason, whole.reason);
   EXPECT_EQ(m->cpu.cycles, atOnce->cpu.cycles);
   EXPECT_EQ(m->cpu.memory, atOnce->cpu.memory);

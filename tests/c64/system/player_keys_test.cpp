@@ -39,10 +39,7 @@ class PlayerKeysTest : public testing::Test {
   C64Stop Play(uint64_t frames, const Holding& holding) {
     Hold(holding(0));
     return RunC64Frames(*m, C64Limits{{frames * kCyclesPerFrame, std::nullopt, true}, false},
-                        [&](const DisplayedFrame& frame) {
-                          Hold(holding(frame.number + 1));
-                          return true;
-                        });
+                        [&](const DisplayedFrame& frame) { Hold(holding(frame.number + 1)); });
   }
   void Hold(const std::vector<uint8_t>& codes) {
     m->io.playerKeys.fill(0);
