@@ -204,8 +204,9 @@ bool ParseCommandLine(int argc, char** argv, Options& o) {
 
 std::string Usage() {
   std::string text =
-      "usage: c64run FILE.PRG [options]\n"
-      "Runs FILE.PRG from the SYS address of its BASIC line (or from --start) as a C64 does,\n"
+      "usage: c64run PROGRAM.PRG|DISK.D64 [options]\n"
+      "Runs a program file, or the first program file of a 1541 disk image (as LOAD\"*\",8,1\n"
+      "and RUN would), from the SYS address of its BASIC line (or from --start) as a C64 does,\n"
       "its 60 Hz system interrupt running (jiffy clock, keyboard scan: the keys are typed into\n"
       "the keyboard buffer), until it returns, loops on a jump to itself, reaches --until or a\n"
       "--break, uses up the keys (--until-getin-exhausted) or its cycles. GETIN ($FFE4) reads\n"
@@ -229,10 +230,10 @@ std::string Usage() {
       "RETURN (Enter), DEL (Backspace), RUN/STOP (Esc), CLR/HOME (Home), the cursor keys and\n"
       "F1-F8 (SHIFT added for up, left, F2, F4, F6, F8), CTRL (Ctrl), C= (the left Alt). F9\n"
       "pauses and goes on, F11 runs as fast as the host can and back, F12 writes the picture\n"
-      "shown as FILE-1.png, FILE-2.png ...; closing the window ends the run (status 0).\n"
-      "Exit status: 0 ended as asked, 1 usage, load, window, picture or WAV error, 2 BRK, undefined\n"
-      "opcode or unemulated KERNAL call, 3 cycle budget used up, 4 ended as asked but the guard\n"
-      "caught writes.\n";
+      "shown as PROGRAM-1.png, PROGRAM-2.png ...; closing the window ends the run (status 0).\n"
+      "Exit status: 0 ended as asked, 1 usage, load, window, picture, video, text or WAV error,\n"
+      "2 BRK, undefined opcode or unemulated KERNAL call, 3 cycle budget used up, 4 ended as\n"
+      "asked but the guard caught writes.\n";
   return text;
 }
 
