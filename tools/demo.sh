@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# make demo: runs the kit's programs on the bundled examples. KELDRA
-# assembles the example and, when the kit's 6502 runner is built, runs it for
-# a moment and shows the C64 screen it leaves; VOSKAR renders its initial view.
+# make demo: runs the kit's programs on the bundled examples. KELDRA assembles
+# the raster example and, when c64run (the kit's C64) is built, runs it for a
+# moment, shows the C64 screen it leaves and writes it as displayed; the maze
+# game of three levels is built (with its disk image) and its title pictured;
+# VOSKAR renders its initial view. Each says where its files are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")

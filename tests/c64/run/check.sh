@@ -7,6 +7,11 @@ set -u
 bin=$1
 dir=$2
 update=${3:-}
+# The runs are made in DIR, so a program named by a relative path is found from here first.
+case $bin in
+  /*) ;;
+  */*) bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin") || exit 1 ;;
+esac
 cd "$dir" || exit 1
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
