@@ -38,7 +38,8 @@ echo "demo: (maps/room.map), maps/corridors.map and the hall of every colour (ma
 echo "demo: LOAD\"MAZE\",8,1 and RUN; space at the title, I/K step, J/L turn (or the cursor keys)"
 if [ -f "$maze/MAZE.D64" ]; then echo "demo: on a 1541 disk image: $maze/MAZE.D64 (LOAD\"*\",8,1 and RUN)"; fi
 if [ -x "$build/bin/c64run" ]; then
-  echo "demo: its first level after the title, the level's name and the keys JJJIII, in the kit's runner:"
+  echo "demo: to play it in a window, with its sound: $build/bin/c64run $maze/MAZE.PRG --window"
+  echo "demo: its first level after the title, the level's name and the keys JJJIII, in c64run:"
   "$build/bin/c64run" "$maze/MAZE.PRG" --no-irq --keys "  JJJIII" --until-getin-exhausted --screen 2>&1 | sed -n '1,27p' || true
   mkdir -p "$build/demo"
   "$build/bin/c64run" "$maze/MAZE.PRG" --no-irq --keys "" --until-getin-exhausted --png "$build/demo/maze-title.png" 2> /dev/null || true
