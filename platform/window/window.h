@@ -126,7 +126,7 @@ enum MouseButton : uint8_t {
 /// What happened to the window.
 enum class WindowEventType : uint8_t {
   kKeyDown,       ///< a key went down (again and again while held: `repeat`)
-  kKeyUp,         ///< a key came up
+  kKeyUp,         ///< a key came up (or was let go when the window lost the focus)
   kText,          ///< a character was typed, with layout and shift applied
   kMouseDown,     ///< a button went down over the window
   kMouseUp,       ///< a button came up (also outside the window, after a drag)

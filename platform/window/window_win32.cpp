@@ -26,6 +26,7 @@ struct Window {
   FramePlacement placement;
   std::vector<uint32_t> pixels;  // the client area as last drawn
   uint8_t heldButtons = 0;
+  std::vector<int> heldKeys;  // keys down, so that losing the focus can let them go
   std::deque<WindowEvent> events;
 };
 
@@ -122,7 +123,23 @@ void TakeKey(WPARAM vk, LPARAM lParam, bool down) {
   event.key = KeyOf(vk, lParam);
   event.repeat = down && (lParam & (1 << 30)) != 0;
   event.modifiers = HeldModifiers();
+  auto& held = gWindow.heldKeys;
+  const auto at = std::find(held.begin(), held.end(), event.key);
+  if (down && at == held.end()) held.push_back(event.key);
+  if (!down && at != held.end()) held.erase(at);
   Push(event);
+}
+
+// Windows sends no key-up to a window that lost the focus while a key was down (Alt-Tab with a
+// cursor key held): the keys are let go here, as SDL does, so that none stays down for ever.
+void ReleaseHeldKeys() {
+  for (const int key : gWindow.heldKeys) {
+    WindowEvent event;
+    event.type = WindowEventType::kKeyUp;
+    event.key = key;
+    Push(event);
+  }
+  gWindow.heldKeys.clear();
 }
 
 // Characters come in the window's code page, with shift and layout applied; control codes are
@@ -171,6 +188,7 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
     case WM_SYSKEYDOWN: TakeKey(wParam, lParam, true); break;  // Alt+F4 and the window menu still work
     case WM_SYSKEYUP: TakeKey(wParam, lParam, false); break;
     case WM_CHAR: TakeChar(wParam); return 0;
+    case WM_KILLFOCUS: ReleaseHeldKeys(); return 0;
     case WM_LBUTTONDOWN: TakeMouse(WindowEventType::kMouseDown, kButtonLeft, lParam); return 0;
     case WM_LBUTTONUP: TakeMouse(WindowEventType::kMouseUp, kButtonLeft, lParam); return 0;
     case WM_RBUTTONDOWN: TakeMouse(WindowEventType::kMouseDown, kButtonRight, lParam); return 0;
