@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/window/window.h"
+#include "platform/devices/window.h"
 
 namespace c64 {
 

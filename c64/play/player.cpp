@@ -18,7 +18,7 @@
 #include "c64/run/png_file.h"
 #include "c64/screen/colours.h"
 #include "c64/screen/picture.h"
-#include "platform/sound/sound.h"
+#include "platform/devices/sound.h"
 
 namespace c64 {
 namespace {

@@ -1,6 +1,6 @@
-// c64run's window: the machine run in real time in the kit's window (platform/window), its
+// c64run's window: the machine run in real time in the kit's window (platform/devices), its
 // displayed frames drawn at PAL proportions, the host's keys held in the C64's keyboard matrix,
-// the SID played through the kit's sound (platform/sound). The run is the headless run's
+// the SID played through the kit's sound (platform/devices). The run is the headless run's
 // (RunC64FramesWhile): the window only looks at each frame, paces, and changes the keys between.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "c64/system/run_frames.h"
-#include "platform/window/window.h"
+#include "platform/devices/window.h"
 
 namespace c64 {
 

@@ -45,8 +45,8 @@ for tool in Xvfb xauth xdotool import; do
     { echo "window_check: SKIPPED: $tool is not installed (tools/install-deps.sh installs it)"; exit 77; }
 done
 
-# The X server: tests/platform/window/own_xvfb.sh, shared with the kit's own window test.
-. "$(dirname "$0")/../platform/window/own_xvfb.sh"
+# The X server: tests/platform/devices/own_xvfb.sh, shared with the kit's own window test.
+. "$(dirname "$0")/../platform/devices/own_xvfb.sh"
 pid=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/window.h"
+#include "platform/devices/window.h"
 
 namespace {
 

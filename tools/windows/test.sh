@@ -117,7 +117,7 @@ if [ ! -f "$win/probes/kit-window-probe.exe" ]; then
 elif command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null &&
      [ -x "$linux/tests/bin/kit-x11-close" ]; then
   wineserver -w
-  tests/platform/window/window_probe.sh "$linux/tests/bin/kit-x11-close" "$win/checks/window-probe" \
+  tests/platform/devices/window_probe.sh "$linux/tests/bin/kit-x11-close" "$win/checks/window-probe" \
     wine "$win/probes/kit-window-probe.exe"
   verdict "the kit's window" $?
   wineserver -w

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sound/sound.h"
-#include "platform/window/window.h"
+#include "platform/devices/sound.h"
+#include "platform/devices/window.h"
 #include "voskar/graphics/console.h"
 #include "voskar/graphics/display.h"
 #include "voskar/graphics/framebuffer.h"

@@ -1,7 +1,7 @@
 // The window's keys turned into the console's codes.
 #include "voskar/window/window_keys.h"
 
-#include "platform/window/window.h"
+#include "platform/devices/window.h"
 #include "voskar/graphics/console.h"
 
 namespace voskar {

@@ -9,7 +9,7 @@
 
 #include "c64/run/wav_file.h"
 #include "c64/sid/sid.h"
-#include "platform/sound/sound.h"
+#include "platform/devices/sound.h"
 
 namespace c64 {
 namespace {

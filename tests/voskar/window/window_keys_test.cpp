@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window/window.h"
+#include "platform/devices/window.h"
 
 namespace voskar {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/sdl_library.h"
-#include "platform/window/window.h"
-#include "platform/window/window_frame.h"
-#include "platform/window/x11_display.h"
-#include "platform/window/x11_errors.h"
+#include "platform/devices/sdl_library.h"
+#include "platform/devices/window.h"
+#include "platform/devices/window_frame.h"
+#include "platform/devices/x11_display.h"
+#include "platform/devices/x11_errors.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // ALSA's error handler replaced by a silent one, through the libasound that SDL loads itself.
-#include "platform/sound/alsa_messages.h"
+#include "platform/devices/alsa_messages.h"
 
 #include <dlfcn.h>
 

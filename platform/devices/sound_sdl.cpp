@@ -1,9 +1,9 @@
 // The sound through SDL2's audio queue: the device plays what is queued, silence after it.
 #include <string>
 
-#include "platform/sound/alsa_messages.h"
-#include "platform/sound/sound.h"
-#include "platform/window/sdl_library.h"
+#include "platform/devices/alsa_messages.h"
+#include "platform/devices/sound.h"
+#include "platform/devices/sdl_library.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 // The window's frame: its copy, where it lands at whole scales, the client area's pixels with
 // it, and the frame pixel under a client pixel.
-#include "platform/window/window_frame.h"
+#include "platform/devices/window_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The window in a Linux build made without SDL2's headers: none can open.
-#include "platform/window/window.h"
+#include "platform/devices/window.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound/sound.h"
+#include "platform/devices/sound.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 // The end of a window that another program destroyed: the program's own words, not Xlib's report.
 #pragma once
 
-#include "platform/window/window.h"
+#include "platform/devices/window.h"
 
 namespace platform {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/window.h"
-#include "platform/window/window_frame.h"
+#include "platform/devices/window.h"
+#include "platform/devices/window_frame.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/window/window.h"
+#include "platform/devices/window.h"
 
 namespace platform {
 

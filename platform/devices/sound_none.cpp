@@ -1,5 +1,5 @@
 // The sound in a Linux build made without SDL2's headers: none can open.
-#include "platform/sound/sound.h"
+#include "platform/devices/sound.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 // Whether an X server answers at a display name: stand-in servers that only listen, on an
 // abstract local socket and on a TCP port, and names of displays where nothing listens.
-#include "platform/window/x11_display.h"
+#include "platform/devices/x11_display.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>

@@ -1,5 +1,5 @@
 // Finding libSDL2 at run time and looking up the window's functions in it.
-#include "platform/window/sdl_library.h"
+#include "platform/devices/sdl_library.h"
 
 #include <dlfcn.h>
 

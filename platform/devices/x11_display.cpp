@@ -1,6 +1,6 @@
 // An X server looked for at its socket: a connection accepted and closed again at once, before
 // any of the X protocol (the server takes it for a client that left).
-#include "platform/window/x11_display.h"
+#include "platform/devices/x11_display.h"
 
 #include <fcntl.h>
 #include <netdb.h>

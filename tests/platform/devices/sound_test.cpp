@@ -1,6 +1,6 @@
 // The kit's sound on SDL2's audio: a driver that is not there says why; on SDL's silent
 // "dummy" driver the queue is played out in order, can be dropped, and closes.
-#include "platform/sound/sound.h"
+#include "platform/devices/sound.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 # and kept through a resize, keys down and up with their modifiers, typed characters, mouse
 # buttons, motion and drags in the frame's pixels, the close request.
 #   window_probe.sh CLOSER WORKDIR PROBE-COMMAND...
-# CLOSER sends the window manager's close request (tests/platform/window/x11_close.cpp); the
+# CLOSER sends the window manager's close request (tests/platform/devices/x11_close.cpp); the
 # probe may be a command with arguments (wine kit-window-probe.exe). Status 77: skipped (no
 # Xvfb, xauth, xdotool or ImageMagick).
 set -u

@@ -1,6 +1,6 @@
 // X error handlers set through libX11, loaded here as SDL loads it, so that the kit needs
 // neither X11's headers nor a link to it.
-#include "platform/window/x11_errors.h"
+#include "platform/devices/x11_errors.h"
 
 #include <dlfcn.h>
 
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/window/x11_display.h"
+#include "platform/devices/x11_display.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // The frame's copy, its place and its pixels in the client area, for every window half.
-#include "platform/window/window_frame.h"
+#include "platform/devices/window_frame.h"
 
 #include <algorithm>
 
