@@ -19,44 +19,5 @@ cp "$here/RASTER.ASM" "$here/EFFECTS.LIB" "$work/"
 "$bin/c64run" "$work/RASTER.PRG" --max-cycles 985248 --png "$work/new/c64run-raster.png" --video "$work/new/c64run-raster.gif" \
   2> "$work/c64run.log" || [ $? = 3 ]
 
-# The animation frame by frame (pictures after drawing each over the last) and the delays.
-frames_of() {  # GIF DIR
-  mkdir -p "$2"
-  convert "$1" -coalesce "$2/%04d.png"
-  identify -format "%T\n" "$1" > "$2/delays"
-}
-# Whether two pictures show the same, pixel for pixel (an animation: frame by frame, with the
-# same delays); says how they differ when they do not.
-same() {  # NEW $kept
-  local differ one
-  [ -f "$2" ] || { echo "$(basename "$2") is not in $(dirname "$2")"; return 1; }
-  if [ "${1%.gif}" = "$1" ]; then
-    differ=$(compare -metric AE "$1" "$2" null: 2>&1) || true
-    [ "$differ" = 0 ] || { echo "$(basename "$1") differs from $2 ($differ)"; return 1; }
-    return 0
-  fi
-  rm -rf "$work/frames" && frames_of "$1" "$work/frames/new" && frames_of "$2" "$work/frames/kept"
-  cmp -s "$work/frames/new/delays" "$work/frames/kept/delays" ||
-    { echo "$(basename "$1") has other frames or delays than $2"; return 1; }
-  for one in "$work"/frames/new/*.png; do
-    differ=$(compare -metric AE "$one" "$work/frames/kept/$(basename "$one")" null: 2>&1) || true
-    [ "$differ" = 0 ] || { echo "$(basename "$1") frame $(basename "$one" .png) differs from $2 ($differ)"; return 1; }
-  done
-}
-
-# Pictures that show the same are left as they are (the same picture may be encoded in more
-# than one way); --check reports the others instead of writing them.
-status=0
-mkdir -p "$kept"
-for picture in "$work"/new/*; do
-  into=$kept/$(basename "$picture")
-  if same "$picture" "$into" > "$work/why"; then
-    continue
-  elif [ "$check" = --check ]; then
-    sed 's/^/pictures: /' "$work/why"
-    status=1
-  else
-    cp "$picture" "$into"
-  fi
-done
-exit $status
+# Pictures that show the same as the kept ones are left as they are; --check reports the others.
+exec "$here/../../tools/keep-pictures.sh" "$work/new" "$kept" ${check:+"$check"}
