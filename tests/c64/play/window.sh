@@ -141,12 +141,8 @@ for at in "${ats[@]}"; do
 done
 
 # docs/c64run.md's picture of the window is the window showing the game 60 keys in (the title's
-# and the level's spaces, 58 of the walk):
-# checked here, written again with C64_WINDOW_DOCS=1.
+# and the level's spaces, 58 of the walk): checked here; `make docs-frames` writes it again from
+# this run's maze/window-at-60.png.
 docs=$here/../../../docs/c64run-window.png
-if [ "${C64_WINDOW_DOCS:-}" = 1 ]; then
-  convert maze/window-at-60.png -strip "$docs"
-  echo "window: wrote $docs"
-fi
-"$compare" maze/at-60.png "$docs" || fail "$docs is not the window 60 keys into the walk (C64_WINDOW_DOCS=1 writes it)"
+"$compare" maze/at-60.png "$docs" || fail "$docs is not the window 60 keys into the walk (make docs-frames writes it)"
 echo "window: passed (the maze walked to its exit in $(ls maze/window-at-*.png | wc -l) stretches)"
