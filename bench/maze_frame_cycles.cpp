@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/maze_game.h"
+#include "tests/maze/harness/game.h"
 #include "voskar/maps/map_file.h"
 
 namespace {
@@ -92,9 +93,8 @@ int main(int argc, char** argv) {
       for (int16_t state = 0; state < 216; ++state) {
         const int16_t sx = state / 24 % 3, sy = state / 72, f = state % 24;
         const int16_t bytes[] = {x, y, sx, sy, f};
-        for (int i = 0; i < 5; ++i) m->cpu.memory[kState + i] = static_cast<uint8_t>(bytes[i]);
-        m->keys = {' '};
-        m->nextKey = 0;
+        for (int i = 0; i < 5; ++i) m->cpu.memory[maze_harness::kStateAddress + i] = static_cast<uint8_t>(bytes[i]);
+        maze_harness::HandOutKey(*m, ' ');
         const uint64_t from = m->cpu.cycles;
         uint64_t drawn = 0;
         if (present != 0) {
