@@ -5,13 +5,12 @@
 
 #include <memory>
 
+#include "c64/chips/timing.h"
 #include "c64/system/run.h"
 
 namespace {
 
 using namespace c64;
-
-constexpr double kPalClock = 985'248;  // cycles a second
 
 // $0200: CLI / LDX #0 / loop: TXA / STA $0400,X / STA $D800,X / INX / BNE loop / JMP $0201
 constexpr uint8_t kFillLoop[] = {0x58, 0xA2, 0x00, 0x8A, 0x9D, 0x00, 0x04, 0x9D,
@@ -31,7 +30,7 @@ void RunFillLoop(benchmark::State& state, size_t traced) {
     RunC64(*machine, limits);
   }
   state.counters["C64 s/s"] =
-      benchmark::Counter(double(chunk) * double(state.iterations()) / kPalClock, benchmark::Counter::kIsRate);
+      benchmark::Counter(double(chunk) * double(state.iterations()) / double(kCyclesPerSecond), benchmark::Counter::kIsRate);
 }
 
 void BM_RunNarrowTrace(benchmark::State& state) { RunFillLoop(state, 0); }

@@ -14,10 +14,14 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/maze_game.h"
+#include "c64/debug/labels.h"
+#include "tests/maze/harness/game.h"
 #include "voskar/maps/map_file.h"
 
 namespace {
@@ -30,14 +34,15 @@ struct Sample {
   int16_t x, y, sx, sy, f;
 };
 
-// The address of `name` in a keldra-labels file ("al 00166D .present:view"), 0 when absent.
+// The address of `name` in a keldra-labels file ("al 00166D .present:view"), 0 when absent
+// or when the file does not read as one.
 uint16_t LabelAddress(const std::string& path, const std::string& name) {
-  std::ifstream in(path);
-  std::string al, address, label;
-  while (in >> al >> address >> label) {
-    if (label == "." + name) return static_cast<uint16_t>(std::stoul(address, nullptr, 16));
-  }
-  return 0;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const LabelsResult read = ReadLabels(text.str());
+  const std::optional<uint16_t> address = read.ok ? FindLabel(read.labels, name) : std::nullopt;
+  return address.value_or(0);
 }
 
 void Report(const char* what, std::vector<Sample> samples, uint64_t Sample::*field) {
@@ -92,9 +97,8 @@ int main(int argc, char** argv) {
       for (int16_t state = 0; state < 216; ++state) {
         const int16_t sx = state / 24 % 3, sy = state / 72, f = state % 24;
         const int16_t bytes[] = {x, y, sx, sy, f};
-        for (int i = 0; i < 5; ++i) m->cpu.memory[kState + i] = static_cast<uint8_t>(bytes[i]);
-        m->keys = {' '};
-        m->nextKey = 0;
+        for (int i = 0; i < 5; ++i) m->cpu.memory[maze_harness::kStateAddress + i] = static_cast<uint8_t>(bytes[i]);
+        maze_harness::HandOutKey(*m, ' ');
         const uint64_t from = m->cpu.cycles;
         uint64_t drawn = 0;
         if (present != 0) {

@@ -20,22 +20,17 @@
 
 #include "bench/maze_game.h"
 #include "c64/system/run_frames.h"
+#include "tests/maze/harness/drift.h"
+#include "tests/maze/harness/game.h"
+#include "tests/maze/harness/views.h"
 
 namespace {
 
 using namespace c64;
 using namespace maze_bench;
+using maze_harness::ViewOf;
 
 constexpr uint64_t kBudget = 20'000'000;
-
-std::string FrameView(const DisplayedFrame& frame) {
-  std::string view;
-  for (const FrameRow& row : frame.rows) view.append(row.codes.begin(), row.codes.end());
-  for (const FrameRow& row : frame.rows) {
-    for (const uint8_t colour : row.colours) view += static_cast<char>(colour & 0x0F);
-  }
-  return view;
-}
 
 struct Result {
   std::map<uint64_t, int> latencies;  // frames: keys
@@ -49,8 +44,7 @@ Result Measure(const std::string& prg, const std::string& start, const std::stri
   if (!plain) return result;
   std::vector<std::string> after{ViewOf(plain->cpu.memory)};
   for (const char key : walk) {
-    plain->keys.assign(1, static_cast<uint8_t>(key));
-    plain->nextKey = 0;
+    maze_harness::HandOutKey(*plain, static_cast<uint8_t>(key));
     if (!UntilIdle(*plain)) return result;
     after.push_back(ViewOf(plain->cpu.memory));
   }
@@ -61,7 +55,7 @@ Result Measure(const std::string& prg, const std::string& start, const std::stri
   uint64_t keyFrame = 0;      // the frame in which it came into the buffer
   bool waiting = false;       // its view not displayed yet
   auto onFrame = [&](const DisplayedFrame& frame) {
-    const std::string view = FrameView(frame);
+    const std::string view = ViewOf(frame);
     ++result.frames;
     if (waiting && view == after[key]) {
       ++result.latencies[frame.number - keyFrame];
@@ -71,7 +65,7 @@ Result Measure(const std::string& prg, const std::string& start, const std::stri
     }
     if (view != after[key] && (key == 0 || view != after[key - 1])) ++result.mixed;
   };
-  uint32_t seed = 12345;
+  maze_harness::KeyDrift drift;
   for (size_t i = 0; i < walk.size(); ++i) {
     for (int frame = 0; waiting && frame < 10; ++frame) {  // the view shown, frame by frame
       C64Limits next;
@@ -79,24 +73,16 @@ Result Measure(const std::string& prg, const std::string& start, const std::stri
       RunC64Frames(*live, next, onFrame);
     }
     if (waiting) return result;  // the view never came: the counts stop here
-    seed = seed * 1103515245 + 12345;
-    C64Limits pause;  // then up to three frames more before the next key
-    pause.cpu.maxCycles = live->cpu.cycles + (seed >> 8) % (3 * kCyclesPerFrame);
-    RunC64Frames(*live, pause, onFrame);
+    maze_harness::RunFramesFor(*live, drift.NextPause(), onFrame);  // then up to three frames more before the next key
     key = i + 1;
     ++result.keys;
     waiting = after[key] != after[key - 1];  // a refused step shows nothing new
     keyFrame = live->cpu.cycles / kCyclesPerFrame;
-    live->cpu.memory[kKeyBuffer] = static_cast<uint8_t>(walk[i]);
-    live->cpu.memory[kKeyCount] = 1;
-    C64Limits idle;
-    idle.stopWhenKeysExhausted = true;
-    idle.cpu.maxCycles = live->cpu.cycles + kBudget;
+    maze_harness::PutKeyInBuffer(*live, static_cast<uint8_t>(walk[i]));
+    const C64Limits idle = maze_harness::IdleLimits(*live, kBudget);
     if (RunC64Frames(*live, idle, onFrame).reason != C64StopReason::kKeysExhausted) return result;
   }
-  C64Limits settle;
-  settle.cpu.maxCycles = live->cpu.cycles + 4 * kCyclesPerFrame;
-  RunC64Frames(*live, settle, onFrame);
+  maze_harness::RunFramesFor(*live, maze_harness::kSettleCycles, onFrame);
   return result;
 }
 

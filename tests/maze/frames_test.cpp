@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "c64/chips/io.h"
 #include "c64/system/run_frames.h"
+#include "tests/maze/harness/drift.h"
+#include "tests/maze/harness/game.h"
+#include "tests/maze/harness/views.h"
+#include "tests/maze/harness/walks.h"
 #include "tests/maze/screens.h"
 
 namespace maze_test {
@@ -18,10 +21,9 @@ namespace {
 
 using c64::DisplayedFrame;
 using c64::Machine;
+using maze_harness::ViewOf;
 
 constexpr uint64_t kBudget = 20'000'000;  // start-up, or a key, that takes longer is stuck
-
-std::string Keys(char key, int n) { return std::string(static_cast<size_t>(n), key); }
 
 struct Walk {
   const char* name;
@@ -31,30 +33,9 @@ struct Walk {
 
 void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
 
-// The screen codes and colours of a whole view: the visible screen and colour RAM.
-std::string ViewOf(const c64::Memory& m) {
-  const uint16_t screen = c64::VisibleScreen(m);
-  std::string view(m.begin() + screen, m.begin() + screen + 1000);
-  for (int i = 0; i < 1000; ++i) view += static_cast<char>(m[0xD800 + i] & 0x0F);
-  return view;
-}
-
-std::string ViewOf(const DisplayedFrame& frame) {
-  std::string view;
-  for (const c64::FrameRow& row : frame.rows) view.append(row.codes.begin(), row.codes.end());
-  for (const c64::FrameRow& row : frame.rows) {
-    for (const uint8_t colour : row.colours) view += static_cast<char>(colour & 0x0F);
-  }
-  return view;
-}
-
-std::unique_ptr<Machine> Started(const char* prg) {
+std::unique_ptr<Machine> Started(const char* prg, bool interrupt) {
   auto m = std::make_unique<Machine>();
-  c64::PrepareC64(*m);
-  if (!c64::LoadPrgFile(m->cpu.memory, prg).ok) return nullptr;
-  const c64::SysResult sys = c64::FindSysAddress(m->cpu.memory);
-  if (!sys.ok) return nullptr;
-  c64::StartAt(*m, sys.address);
+  if (!maze_harness::StartGame(*m, prg, interrupt).empty()) return nullptr;
   return m;
 }
 
@@ -62,15 +43,11 @@ std::unique_ptr<Machine> Started(const char* prg) {
 // leaves the view as it was (a refused step) adds none.
 std::vector<std::string> Views(const Walk& walk) {
   std::vector<std::string> views;
-  auto m = Started(walk.prg);
+  auto m = Started(walk.prg, false);
   if (!m) return views;
-  c64::C64Limits limits;
-  limits.stopWhenKeysExhausted = true;
   for (size_t i = 0; i <= walk.keys.size(); ++i) {
-    if (i > 0) m->keys.assign(1, static_cast<uint8_t>(walk.keys[i - 1]));
-    m->nextKey = 0;
-    limits.cpu.maxCycles = m->cpu.cycles + kBudget;
-    if (c64::RunC64(*m, limits).reason != c64::C64StopReason::kKeysExhausted) return {};
+    if (i > 0) maze_harness::HandOutKey(*m, static_cast<uint8_t>(walk.keys[i - 1]));
+    if (maze_harness::RunUntilIdle(*m, kBudget).reason != c64::C64StopReason::kKeysExhausted) return {};
     const std::string view = ViewOf(m->cpu.memory);
     if (views.empty() || view != views.back()) views.push_back(view);
   }
@@ -83,9 +60,8 @@ TEST_P(DisplayedWalk, EveryFrameIsTheViewBeforeTheKeyOrAfterIt) {
   const Walk& walk = GetParam();
   const std::vector<std::string> views = Views(walk);
   ASSERT_GT(views.size(), walk.keys.size() / 2) << walk.prg;
-  auto live = Started(walk.prg);
+  auto live = Started(walk.prg, true);
   ASSERT_TRUE(live) << walk.prg;
-  c64::StartSystemInterrupt(*live);
 
   size_t shown = 0;  // the view the frames have reached
   bool started = false;
@@ -122,26 +98,16 @@ TEST_P(DisplayedWalk, EveryFrameIsTheViewBeforeTheKeyOrAfterIt) {
       firstMixed += " start cycle " + std::to_string(frame.startCycle);
     }
   };
-  c64::C64Limits idle;  // until the game waits with the buffer empty
-  idle.stopWhenKeysExhausted = true;
-  uint32_t seed = 12345;
+  maze_harness::KeyDrift drift;
   for (size_t i = 0; i <= walk.keys.size(); ++i) {
-    if (i > 0) {
-      live->cpu.memory[c64::kKeyBuffer] = static_cast<uint8_t>(walk.keys[i - 1]);
-      live->cpu.memory[c64::kKeyCount] = 1;
-    }
-    idle.cpu.maxCycles = live->cpu.cycles + kBudget;
-    const c64::C64Stop stop = c64::RunC64Frames(*live, idle, onFrame);
+    if (i > 0) maze_harness::PutKeyInBuffer(*live, static_cast<uint8_t>(walk.keys[i - 1]));
+    // Until the game waits with the buffer empty.
+    const c64::C64Stop stop = c64::RunC64Frames(*live, maze_harness::IdleLimits(*live, kBudget), onFrame);
     ASSERT_EQ(stop.reason, c64::C64StopReason::kKeysExhausted) << "key " << i << ": " << c64::DescribeC64Stop(*live, stop);
     // The next key comes up to three frames later, at a moment that drifts against them.
-    seed = seed * 1103515245 + 12345;
-    c64::C64Limits wait;
-    wait.cpu.maxCycles = live->cpu.cycles + (seed >> 8) % (3 * c64::kCyclesPerFrame);
-    c64::RunC64Frames(*live, wait, onFrame);
+    maze_harness::RunFramesFor(*live, drift.NextPause(), onFrame);
   }
-  c64::C64Limits settle;  // the last view on the screen for a while
-  settle.cpu.maxCycles = live->cpu.cycles + 4 * c64::kCyclesPerFrame;
-  c64::RunC64Frames(*live, settle, onFrame);
+  maze_harness::RunFramesFor(*live, maze_harness::kSettleCycles, onFrame);  // the last view on the screen for a while
   EXPECT_TRUE(started) << "the title was never displayed";
   EXPECT_EQ(shown, views.size() - 1) << "the last view was never displayed";
   EXPECT_EQ(mixed, 0) << walk.name << ": " << mixed << " of " << frames << " frames neither the view before the key "
@@ -153,17 +119,9 @@ TEST_P(DisplayedWalk, EveryFrameIsTheViewBeforeTheKeyOrAfterIt) {
 // Twice round the room of the built-in maze (132 steps, with the cursor keys too); along the
 // corridors to the exit (150 steps, bumping once into the end of the first corridor) and back
 // to the title.
-Walk RoundTheRoom() {
-  const std::string turn6 = "JJJ\x9D\x9DJ", run15 = "IIIIIIIIII\x91\x91\x91II";
-  const std::string lap = turn6 + run15 + turn6 + run15 + turn6 + run15 + "III" + turn6 + run15 + "III";
-  return {"RoundTheRoom", MAZE_PRG, "  " + lap + lap};
-}
+Walk RoundTheRoom() { return {"RoundTheRoom", MAZE_PRG, "  " + maze_harness::kRoomLap + maze_harness::kRoomLap}; }
 
-Walk ToTheExit() {
-  const std::string walk = Keys('I', 20) + Keys('L', 6) + Keys('I', 24) + Keys('J', 6) + Keys('I', 24) +
-                           Keys('J', 6) + Keys('I', 18) + Keys('L', 6) + Keys('I', 18) + Keys('L', 6) + Keys('I', 47);
-  return {"ToTheExit", MAZE_CORRIDORS_PRG, "  " + walk + " "};
-}
+Walk ToTheExit() { return {"ToTheExit", MAZE_CORRIDORS_PRG, "  " + maze_harness::kCorridorsToExit + " "}; }
 
 INSTANTIATE_TEST_SUITE_P(Walks, DisplayedWalk, ::testing::Values(RoundTheRoom(), ToTheExit()),
                          [](const ::testing::TestParamInfo<Walk>& tested) { return std::string(tested.param.name); });

@@ -12,14 +12,15 @@
 
 #include "c64/chips/io.h"
 #include "c64/system/run.h"
+#include "tests/maze/harness/game.h"
+#include "tests/maze/harness/walks.h"
 
 namespace {
 
 using namespace c64;
+using namespace maze_harness;
 
 constexpr uint64_t kFrameBudget = 10'000'000;  // a frame that takes longer is stuck
-
-std::string Repeat(char key, int n) { return std::string(n, key); }
 
 // The walks of the game's own tests, from the title and the level's name: round the room of
 // the built-in maze, and along the example corridors to the exit, its message, the title
@@ -31,16 +32,11 @@ struct Walk {
 };
 
 Walk RoundTheRoom() {
-  const std::string turn6 = "JJJ\x9D\x9DJ", run15 = "IIIIIIIIII\x91\x91\x91II";
-  return {"round the room of the built-in maze", MAZE_PRG,
-          "  " + turn6 + run15 + turn6 + run15 + turn6 + run15 + "III" + turn6 + run15 + "JJJ" + "II" + "K" + "L" + " Q\x85"};
+  return {"round the room of the built-in maze", MAZE_PRG, "  " + kRoundTheRoom + "JJJ" + "II" + "K" + "L" + " Q\x85"};
 }
 
 Walk ToTheExit() {
-  const std::string walk = Repeat('I', 20) + Repeat('L', 6) + Repeat('I', 24) + Repeat('J', 6) +
-                           Repeat('I', 24) + Repeat('J', 6) + Repeat('I', 18) + Repeat('L', 6) +
-                           Repeat('I', 18) + Repeat('L', 6);
-  return {"to the exit of the corridors", MAZE_CORRIDORS_PRG, "  " + walk + Repeat('I', 47) + "Q" + "IKKK  "};
+  return {"to the exit of the corridors", MAZE_CORRIDORS_PRG, "  " + kCorridorsToExit + "Q" + "IKKK  "};
 }
 
 // What a key leaves behind: the screen shown, its colours, the border and the game's state.
@@ -56,25 +52,15 @@ std::string Snapshot(const Memory& m) {
 // The game started from its BASIC line and run until its first frame waits for a key.
 std::unique_ptr<Machine> Started(const char* prg, bool interrupt) {
   auto m = std::make_unique<Machine>();
-  PrepareC64(*m);
-  if (!LoadPrgFile(m->cpu.memory, prg).ok) return nullptr;
-  const SysResult sys = FindSysAddress(m->cpu.memory);
-  if (!sys.ok) return nullptr;
-  StartAt(*m, sys.address);
-  if (interrupt) {
-    StartSystemInterrupt(*m);
-    m->guard = GuardMode::kKernal;
-  }
+  if (!StartGame(*m, prg, interrupt).empty()) return nullptr;
+  if (interrupt) m->guard = GuardMode::kKernal;
   return m;
 }
 
 // Runs until GETIN finds no key; the cycles it took, or 0 when the game did something else.
 uint64_t UntilNextKey(Machine& m) {
   const uint64_t start = m.cpu.cycles;
-  C64Limits limits;
-  limits.stopWhenKeysExhausted = true;
-  limits.cpu.maxCycles = start + kFrameBudget;
-  const C64Stop stop = RunC64(m, limits);
+  const C64Stop stop = RunUntilIdle(m, kFrameBudget);
   if (stop.reason != C64StopReason::kKeysExhausted) {
     ADD_FAILURE() << "the game did not wait for a key: " << DescribeC64Stop(m, stop);
     return 0;
@@ -98,11 +84,9 @@ TEST_P(InterruptWalk, EveryKeyShowsWhatItShowsWithoutTheInterrupt) {
   uint64_t mostPlain = 0, mostLive = 0;
   for (size_t i = 0; i < walk.keys.size(); ++i) {
     const auto key = static_cast<uint8_t>(walk.keys[i]);
-    plain->keys.assign(1, key);
-    plain->nextKey = 0;
+    HandOutKey(*plain, key);
     mostPlain = std::max(mostPlain, UntilNextKey(*plain));
-    live->cpu.memory[kKeyBuffer] = key;
-    live->cpu.memory[kKeyCount] = 1;
+    PutKeyInBuffer(*live, key);
     mostLive = std::max(mostLive, UntilNextKey(*live));
     if (Snapshot(live->cpu.memory) != Snapshot(plain->cpu.memory)) {
       ADD_FAILURE() << walk.name << ": key " << i << " ($" << std::hex << int{key} << ") shows otherwise";

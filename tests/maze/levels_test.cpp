@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/maze/harness/walks.h"
 #include "tests/maze/screens.h"
 #include "voskar/maps/map_file.h"
 #include "voskar/maze/map.h"
@@ -29,10 +30,7 @@ struct Level {
 
 const Level kLevels[] = {
     {ROOM_MAP, "THE ROOM", {2, 1, 2, 0, 6}, Keys('J', 6) + Keys('I', 10) + Keys('J', 6) + Keys('I', 22), 32},
-    {CORRIDORS_MAP, "CORRIDORS AND PILLARS", {-10, -10, 1, 1, 6},
-     Keys('I', 20) + Keys('L', 6) + Keys('I', 24) + Keys('J', 6) + Keys('I', 24) + Keys('J', 6) + Keys('I', 18) +
-         Keys('L', 6) + Keys('I', 18) + Keys('L', 6) + Keys('I', 47),
-     150},
+    {CORRIDORS_MAP, "CORRIDORS AND PILLARS", {-10, -10, 1, 1, 6}, maze_harness::kCorridorsToExit, 150},
     {GALLERY_MAP, "THE GALLERY OF COLOURS", {-9, 0, 0, 1, 0}, Keys('I', 54), 54},
 };
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/maze/harness/walks.h"
 #include "tests/maze/mazes.h"
 #include "voskar/designer/designer.h"
 #include "voskar/maze/map.h"
@@ -76,9 +77,7 @@ class MazeTest : public ::testing::Test {
 // 17 headings left, 15 steps along -x, 15 along -y, 18 along +x, 15 along +y, then a
 // diagonal step forward and back and a turn to the right. No step meets a wall.
 TEST_F(MazeTest, WalkRoundTheRoomThroughGetin) {
-  const std::string turn6 = "JJJ\x9D\x9DJ", run15 = "IIIIIIIIII\x91\x91\x91II";
-  const std::string keys = turn6 + run15 + turn6 + run15 + turn6 + run15 + "III" + turn6 + run15 +
-                           "JJJ" + "II" + "K" + "L";
+  const std::string keys = maze_harness::kRoundTheRoom + "JJJ" + "II" + "K" + "L";
   game().Type(keys);
   ASSERT_EQ(game().error(), "");
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/maze/harness/walks.h"
 #include "tests/maze/mazes.h"
 #include "voskar/designer/designer.h"
 #include "voskar/maze/map.h"
@@ -133,10 +134,7 @@ TEST_F(PlayTest, VoskarStillWalksThroughWalls) {
 // note at once (the interrupt plays the others) and shows the steps; a key goes back to the
 // title, as this game has one level.
 TEST_F(PlayTest, AScriptedWalkReachesTheExitAndAKeyGoesBackToTheTitle) {
-  auto keys = [](char key, int n) { return std::string(n, key); };
-  const std::string walk = keys('I', 20) + keys('L', 6) + keys('I', 24) + keys('J', 6) + keys('I', 24) +
-                           keys('J', 6) + keys('I', 18) + keys('L', 6) + keys('I', 18) + keys('L', 6);
-  game().Type(walk + keys('I', 46));
+  game().Type(maze_harness::kCorridorsToLastCorridor + maze_harness::Repeat('I', 46));
   ASSERT_EQ(game().error(), "");
   EXPECT_EQ(Describe(game().State()), Describe({7, 10, 2, 2, 0}));
   EXPECT_EQ(game().Screen(), VoskarPreview(game().State())) << "a cell before the exit";
@@ -171,7 +169,7 @@ TEST_F(PlayTest, AScriptedWalkReachesTheExitAndAKeyGoesBackToTheTitle) {
   EXPECT_EQ(Describe(game().State()), Describe(start));
   EXPECT_EQ(game().Screen(), VoskarPreview(start));
   // The count starts again: one step and back, then the way out reports 152.
-  game().Type("IK" + walk + keys('I', 47));
+  game().Type("IK" + maze_harness::kCorridorsToExit);
   EXPECT_EQ(game().TextRow(12), Centred("STEPS TAKEN: 152"));
 }
 

@@ -60,18 +60,8 @@ std::string Describe(const StandingState& state) {
 
 Game::Game(const std::string& prgPath)
     : title_(std::make_unique<c64::Machine>()), machine_(std::make_unique<c64::Machine>()) {
-  c64::PrepareC64(*title_);
-  const c64::LoadResult load = c64::LoadPrgFile(title_->cpu.memory, prgPath);
-  if (!load.ok) {
-    error_ = load.error;
-    return;
-  }
-  const c64::SysResult sys = c64::FindSysAddress(title_->cpu.memory);
-  if (!sys.ok) {
-    error_ = sys.error;
-    return;
-  }
-  c64::StartAt(*title_, sys.address);
+  error_ = maze_harness::StartGame(*title_, prgPath, false);
+  if (!error_.empty()) return;
   std::swap(title_, machine_);
   RunUntilNextKey();
   *title_ = *machine_;
@@ -96,18 +86,14 @@ void Game::Show(const StandingState& state) {
 
 void Game::Type(const std::string& keys) {
   for (const char key : keys) {
-    machine_->keys.assign(1, static_cast<uint8_t>(key));
-    machine_->nextKey = 0;
+    maze_harness::HandOutKey(*machine_, static_cast<uint8_t>(key));
     RunUntilNextKey();
     if (!error_.empty()) return;
   }
 }
 
 void Game::RunUntilNextKey() {
-  c64::C64Limits limits;
-  limits.stopWhenKeysExhausted = true;
-  limits.cpu.maxCycles = machine_->cpu.cycles + kFrameBudget;
-  const c64::C64Stop stop = c64::RunC64(*machine_, limits);
+  const c64::C64Stop stop = maze_harness::RunUntilIdle(*machine_, kFrameBudget);
   if (stop.reason != c64::C64StopReason::kKeysExhausted) {
     error_ = "the game did not wait for a key: " + c64::DescribeC64Stop(*machine_, stop);
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "c64/system/run.h"
+#include "tests/maze/harness/game.h"
 #include "voskar/maze/records.h"
 
 namespace maze_test {
@@ -24,8 +25,8 @@ struct StandingState {
 /// "cell (2,1) sub-square (2,0) heading 6", for failure messages.
 std::string Describe(const StandingState& state);
 
-/// Zero-page addresses of the game's standing state (MAZE.ASM).
-inline constexpr uint16_t kStateAddress = 0x02;  // mapx, mapy, fsmlx, fsmly, frot
+/// Zero-page addresses of the game's standing state (MAZE.ASM), as the benchmarks read it too.
+using maze_harness::kStateAddress;
 /// The game's count of steps taken in the level, 16 bits, low byte first (MAZE.ASM).
 inline constexpr uint16_t kStepsAddress = 0xC480;
 /// The steps of the levels played so far, and the level being played (MAZE.ASM).

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "c64/system/run.h"
+#include "tests/maze/harness/game.h"
+#include "tests/maze/harness/walks.h"
 #include "tests/maze/screens.h"
 
 namespace maze_test {
@@ -19,10 +21,7 @@ constexpr uint64_t kMillisecond = 985;  // cycles, near enough
 class SoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    c64::PrepareC64(m_);
-    ASSERT_TRUE(c64::LoadPrgFile(m_.cpu.memory, MAZE_CORRIDORS_PRG).ok);
-    c64::StartAt(m_, c64::FindSysAddress(m_.cpu.memory).address);
-    c64::StartSystemInterrupt(m_);
+    ASSERT_EQ(maze_harness::StartGame(m_, MAZE_CORRIDORS_PRG, true), "");
     RunFor(3'000'000);  // the title, with the floor marks worked out
     Press("  ");        // the level's name, then the first view
   }
@@ -35,8 +34,7 @@ class SoundTest : public ::testing::Test {
   // Each key into the keyboard buffer, then a tenth of a second for the game to answer.
   void Press(const std::string& keys) {
     for (const char key : keys) {
-      m_.cpu.memory[c64::kKeyBuffer] = static_cast<uint8_t>(key);
-      m_.cpu.memory[c64::kKeyCount] = 1;
+      maze_harness::PutKeyInBuffer(m_, static_cast<uint8_t>(key));
       RunFor(100 * kMillisecond);
     }
   }
@@ -46,8 +44,7 @@ class SoundTest : public ::testing::Test {
 
 TEST_F(SoundTest, AStepTicksAndTheTickIsShort) {
   EXPECT_EQ(Envelope(1).level, 0);
-  m_.cpu.memory[c64::kKeyBuffer] = 'I';
-  m_.cpu.memory[c64::kKeyCount] = 1;
+  maze_harness::PutKeyInBuffer(m_, 'I');
   RunFor(5 * kMillisecond);  // the key is taken at once; the tick starts before the view is drawn
   EXPECT_TRUE(Envelope(1).gate);
   EXPECT_GT(Envelope(1).level, 0) << "voice 2 sounds";
@@ -60,8 +57,7 @@ TEST_F(SoundTest, AStepTicksAndTheTickIsShort) {
 TEST_F(SoundTest, ARefusedStepThuds) {
   Press("K");  // back to the start's low edge: taken
   EXPECT_EQ(Envelope(0).level, 0);
-  m_.cpu.memory[c64::kKeyBuffer] = 'K';  // into the block behind
-  m_.cpu.memory[c64::kKeyCount] = 1;
+  maze_harness::PutKeyInBuffer(m_, 'K');  // into the block behind
   RunFor(5 * kMillisecond);
   EXPECT_GT(Envelope(0).level, 0) << "voice 1 sounds";
   EXPECT_EQ(m_.sid.oscillators[0].control & 0xF0, 0x80) << "noise";
@@ -69,12 +65,8 @@ TEST_F(SoundTest, ARefusedStepThuds) {
 }
 
 TEST_F(SoundTest, AnExitPlaysThreeRisingNotesWhileItsScreenShows) {
-  const std::string walk = std::string(20, 'I') + std::string(6, 'L') + std::string(24, 'I') + std::string(6, 'J') +
-                           std::string(24, 'I') + std::string(6, 'J') + std::string(18, 'I') + std::string(6, 'L') +
-                           std::string(18, 'I') + std::string(6, 'L') + std::string(46, 'I');
-  Press(walk);
-  m_.cpu.memory[c64::kKeyBuffer] = 'I';  // onto the exit
-  m_.cpu.memory[c64::kKeyCount] = 1;
+  Press(maze_harness::kCorridorsToLastCorridor + maze_harness::Repeat('I', 46));
+  maze_harness::PutKeyInBuffer(m_, 'I');  // onto the exit
   uint16_t notes[3] = {};
   for (int i = 0; i < 3; ++i) {
     RunFor(i == 0 ? 60 * kMillisecond : 133 * kMillisecond);  // a note every 8 jiffies
