@@ -15,6 +15,7 @@
 #include "keldra/link/placement.h"
 #include "keldra/link/resolution.h"
 #include "keldra/output/labels.h"
+#include "keldra/output/output_name.h"
 #include "keldra/output/unused_aliases.h"
 
 namespace keldra {

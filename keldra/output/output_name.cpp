@@ -1,5 +1,10 @@
-// Output names beside the source, made from the source's own file name.
+// Output names beside the source, made from the source's own file name, and
+// the replacement every output file is written through.
 #include "keldra/output/output_name.h"
+
+#include "keldra/base/context.h"
+#include "keldra/base/diagnostics.h"
+#include "keldra/base/file_lookup.h"
 
 namespace keldra {
 namespace {
@@ -14,6 +19,11 @@ std::string LowerCased(std::string text) {
   return text;
 }
 
+[[noreturn]] void ReportFile(const char* text, const std::string& name) {
+  Msg() << text << name << "\"";
+  ErrorEnd();
+}
+
 }  // namespace
 
 std::string OutputName(const std::string& sourceName, const char* extension) {
@@ -26,6 +36,22 @@ std::string OutputName(const std::string& sourceName, const char* extension) {
   std::string writtenIn = hasExtension ? sourceName.substr(dot + 1) : sourceName.substr(start);
   bool lower = HasLower(writtenIn) && !HasUpper(writtenIn);
   return stem + "." + (lower ? LowerCased(extension) : std::string(extension));
+}
+
+std::string BesideSource(const PlacedProgram& program, const char* extension) {
+  return FindOutputFile(OutputName(program.context.sourceName.c_str(), extension));
+}
+
+void StartOutputFile(const std::string& path, ReplacementFile& file) {
+  if (!StartReplacement(path.c_str(), file)) ReportFile("Unable to open output file \"", path);
+}
+
+void FinishOutputFile(ReplacementFile& file, const std::string& path, bool written) {
+  if (!written) {
+    AbandonReplacement(file);
+    ReportFile("Error writing to output file \"", path);
+  }
+  if (!FinishReplacement(file)) ReportFile("Error writing to output file \"", path);
 }
 
 }  // namespace keldra
