@@ -87,6 +87,7 @@ void MatchWithoutCase(const std::string& dir, const std::vector<std::string>& pa
 
 FoundFile FindInputFile(const std::string& name) {
   FoundFile result;
+  result.lookedFor = name;
   const std::string typed = WithSlashes(name);
   for (const std::string& exact : {typed, UpperCased(typed)}) {
     if (CanOpenForReading(exact.c_str())) {

@@ -13,6 +13,7 @@
 #include "keldra/base/memory.h"
 #include "keldra/driver/assembly.h"
 #include "keldra/driver/texts.h"
+#include "keldra/lex/found_files.h"
 #include "keldra/link/placement.h"
 #include "keldra/link/resolution.h"
 #include "keldra/output/listing.h"
@@ -114,9 +115,9 @@ int RunKeldra(int argc, char** argv) {
   ReadSwitches(argc, argv, context);
   CheckFirstArgument(argc, argv);
   if (!context.quiet) PrintVersionLine();
-  SourceChoice source = FindSource(argv[1], context);
+  FoundFile source = FindSource(argv[1], context);
   PrintProgressLine(context);
-  WarnOfOtherSources(source);
+  WarnOfOtherMatches(source, nullptr);
 
   figures.inputLines = ReadSource(context);
   PlaceBlocks(context.sourceName);

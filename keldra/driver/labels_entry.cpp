@@ -12,6 +12,7 @@
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/interrupt.h"
 #include "keldra/driver/assembly.h"
+#include "keldra/lex/found_files.h"
 #include "keldra/link/placement.h"
 #include "keldra/link/resolution.h"
 #include "keldra/output/labels.h"
@@ -113,7 +114,7 @@ int RunKeldraLabels(int argc, char** argv) {
   }
   AssemblyContext& context = Context();
   context.noWarnings = options.noWarnings ? 1 : 0;
-  WarnOfOtherSources(FindSource(options.source, context));
+  WarnOfOtherMatches(FindSource(options.source, context), nullptr);
   ReadSource(context);
   PlaceBlocks(context.sourceName);
   ResolveFixups();

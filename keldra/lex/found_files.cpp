@@ -4,10 +4,10 @@
 
 namespace keldra {
 
-void WarnOfOtherMatches(const std::string& name, const FoundFile& found, const SourcePosition* at) {
+void WarnOfOtherMatches(const FoundFile& found, const SourcePosition* at) {
   if (found.others.empty()) return;
   if (at != nullptr) Msg() << *at;
-  Msg() << "Several files match \"" << name << "\" without regard to case: \"" << found.path << "\" is read, not \"";
+  Msg() << "Several files match \"" << found.lookedFor << "\" without regard to case: \"" << found.path << "\" is read, not \"";
   for (size_t i = 0; i < found.others.size(); ++i) Msg() << (i > 0 ? "\", \"" : "") << found.others[i];
   Msg() << "\"";
   WarningEnd();

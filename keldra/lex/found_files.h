@@ -7,9 +7,9 @@
 
 namespace keldra {
 
-/// When the name matched several files without regard to case, the warning
-/// that names the file read and the others; at is the place of the "@" line,
-/// or nullptr for the source named on the command line.
-void WarnOfOtherMatches(const std::string& name, const FoundFile& found, const SourcePosition* at);
+/// When the name looked for matched several files without regard to case, the
+/// warning that names the file read and the others; at is the place of the "@"
+/// line, or nullptr for the source named on the command line.
+void WarnOfOtherMatches(const FoundFile& found, const SourcePosition* at);
 
 }  // namespace keldra
