@@ -9,6 +9,7 @@
 #include "keldra/assemble/code.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/file_lookup.h"
+#include "keldra/base/letter_case.h"
 #include "keldra/base/name_string.h"
 #include "keldra/lex/found_files.h"
 #include "keldra/lex/reader.h"
@@ -78,12 +79,7 @@ void ReadLibrary(SourceState& state, const Token& at) {
   AsmString name = ReadUntil(state, "\n");
   name += ".LIB";
   FoundFile library = FindLibrary(state, at, name.c_str());
-  if (library.path.empty()) {
-    AsmString upper = name;
-    upper.ToUpper();
-    Msg() << "Unable to open \"" << upper.c_str() << "\"";
-    ErrorEnd();
-  }
+  if (library.path.empty()) ReportFoundNowhere(name.c_str());
   const SourcePosition where = at.Position();
   WarnOfOtherMatches(library, &where);
   PushSourceFile(state, AsmString(library.path.c_str()));

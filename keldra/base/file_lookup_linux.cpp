@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "keldra/base/letter_case.h"
+
 namespace keldra {
 namespace {
 
@@ -19,13 +21,6 @@ std::string WithSlashes(const std::string& name) {
   std::string path(name);
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
-}
-
-std::string UpperCased(std::string text) {
-  for (char& ch : text) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
-  }
-  return text;
 }
 
 std::vector<std::string> Components(const std::string& path) {

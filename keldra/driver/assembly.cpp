@@ -10,6 +10,7 @@
 #include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/file_lookup.h"
+#include "keldra/lex/found_files.h"
 #include "keldra/lex/reader.h"
 
 namespace keldra {
@@ -28,12 +29,6 @@ FoundFile TryFindSource(const char* argument) {
 
 }  // namespace
 
-void UpperCaseInPlace(char* text) {
-  for (; *text != '\0'; ++text) {
-    if (*text >= 'a' && *text <= 'z') *text = static_cast<char>(*text - 32);
-  }
-}
-
 // A first word that starts with '/' and has no other '/' in it is a switch
 // where the source should stand; any other name is a file, and one found
 // nowhere is named in upper case, as DOS would spell it.
@@ -45,12 +40,9 @@ FoundFile FindSource(const char* argument, AssemblyContext& context) {
   }
   if (argument[0] == '/' && std::strchr(argument + 1, '/') == nullptr) {
     Msg() << "Missing filename";
-  } else {
-    std::string upper(argument);
-    UpperCaseInPlace(upper.data());
-    Msg() << "Unable to open \"" << upper << "\"";
+    ErrorEnd();
   }
-  ErrorEnd();
+  ReportFoundNowhere(argument);
 }
 
 uint32_t ReadSource(const AssemblyContext& context) {

@@ -10,9 +10,6 @@ namespace keldra {
 
 struct AssemblyContext;
 
-/// Converts a-z to A-Z in place (switches are upper-cased).
-void UpperCaseInPlace(char* text);
-
 /// Finds the source for the first word as typed, else with ".ASM" added (each
 /// as typed, upper-cased, then without regard to case), and keeps its name as
 /// found on disk in context.sourceName. A word that starts with '/' and has no

@@ -10,6 +10,7 @@
 #include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/interrupt.h"
+#include "keldra/base/letter_case.h"
 #include "keldra/base/memory.h"
 #include "keldra/driver/assembly.h"
 #include "keldra/driver/texts.h"

@@ -1,6 +1,9 @@
 // The warning for a name that several files match without regard to case:
-// the file taken is the first in byte order, and the user learns of the others.
+// the file taken is the first in byte order, and the user learns of the others;
+// and the error for a name that none matches.
 #include "keldra/lex/found_files.h"
+
+#include "keldra/base/letter_case.h"
 
 namespace keldra {
 
@@ -11,6 +14,11 @@ void WarnOfOtherMatches(const FoundFile& found, const SourcePosition* at) {
   for (size_t i = 0; i < found.others.size(); ++i) Msg() << (i > 0 ? "\", \"" : "") << found.others[i];
   Msg() << "\"";
   WarningEnd();
+}
+
+void ReportFoundNowhere(const std::string& name) {
+  Msg() << "Unable to open \"" << UpperCased(name) << "\"";
+  ErrorEnd();
 }
 
 }  // namespace keldra

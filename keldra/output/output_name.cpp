@@ -5,19 +5,13 @@
 #include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/file_lookup.h"
+#include "keldra/base/letter_case.h"
 
 namespace keldra {
 namespace {
 
 bool HasLower(const std::string& text) { return text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos; }
 bool HasUpper(const std::string& text) { return text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos; }
-
-std::string LowerCased(std::string text) {
-  for (char& ch : text) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
-  }
-  return text;
-}
 
 [[noreturn]] void ReportFile(const char* text, const std::string& name) {
   Msg() << text << name << "\"";
