@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "platform/files/rename_over.h"
 #include "platform/files/whole_file_system.h"
 
 namespace platform::whole_file {
@@ -192,7 +192,7 @@ void StartFile(WholeFile& file, FileKind kind) {
 
 bool PutInPlace(WholeFile& file) {
   SignalsHeld held;
-  const bool renamed = RenameOver(file.newPath.c_str(), file.finalPath.c_str());
+  const bool renamed = std::rename(file.newPath.c_str(), file.finalPath.c_str()) == 0;
   const int error = errno;
   Forget(file.newPath);
   if (renamed) file.newPath.clear();

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/rename_over.h"
 #include "platform/files/whole_file_system.h"
 
 namespace platform::whole_file {
@@ -159,7 +158,9 @@ void StartFile(WholeFile& file, FileKind kind) {
 
 bool PutInPlace(WholeFile& file) {
   Held held;
-  const bool renamed = RenameOver(file.newPath.c_str(), file.finalPath.c_str());
+  const bool renamed = MoveFileExA(file.newPath.c_str(), file.finalPath.c_str(),
+                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  if (!renamed) errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
   const int error = errno;
   Forget(file.newPath);
   if (renamed) file.newPath.clear();
