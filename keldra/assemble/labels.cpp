@@ -5,30 +5,23 @@
 #include "keldra/assemble/labels.h"
 #include "keldra/assemble/assembly_state.h"
 
-#include <cctype>
-
 #include "keldra/assemble/block.h"
 #include "keldra/base/diagnostics.h"
+#include "keldra/base/letter_case.h"
 #include "keldra/lex/reader.h"
 #include "keldra/lex/token.h"
 
 namespace keldra {
 namespace {
 
-std::string UpperCase(const char* text) {
-  std::string upper(text);
-  for (char& ch : upper) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
-  return upper;
-}
-
 // A name without its ":": the reserved word involved is named, else the
 // token that stands where the ":" should.
 [[noreturn]] void ReportMissingColon(const Token& label, const Token& next) {
   Msg() << next.Position();
   if (IsReservedWord(label.text.c_str())) {
-    Msg() << "\"" << UpperCase(label.text.c_str()) << "\" may not be used here";
+    Msg() << "\"" << UpperCased(label.text.c_str()) << "\" may not be used here";
   } else if (IsReservedWord(next.text.c_str())) {
-    Msg() << "\"" << UpperCase(next.text.c_str()) << "\" may not be used here";
+    Msg() << "\"" << UpperCased(next.text.c_str()) << "\" may not be used here";
   } else {
     Msg() << "Unknown symbol: " << next.text.c_str();
   }

@@ -9,6 +9,7 @@
 #include "keldra/assemble/code.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/file_lookup.h"
+#include "keldra/base/letter_case.h"
 #include "keldra/base/name_string.h"
 #include "keldra/lex/found_files.h"
 #include "keldra/lex/reader.h"
@@ -39,20 +40,14 @@ std::string FolderOf(const char* name) {
   return slash == std::string::npos ? "" : text.substr(0, slash + 1);
 }
 
-// A library found for the name of an "@" line, and the name it was looked for as.
-struct Library {
-  FoundFile file;
-  std::string lookedFor;
-};
-
 // The library for an "@" line: the name as written, from the current folder,
 // when that finds it; else beside the file that holds the "@" line; else beside
 // the main source (the bottom of the chain). So "@lib/sound" in game/MAIN.ASM
 // finds game/lib/SOUND.LIB from any folder. Each place is tried as FindInputFile
 // tries a name: as written, upper-cased, without regard to case.
-Library FindLibrary(const SourceState& state, const Token& at, const std::string& name) {
-  Library library{FindInputFile(name), name};
-  if (!library.file.path.empty() || name[0] == '/' || name[0] == '\\') return library;
+FoundFile FindLibrary(const SourceState& state, const Token& at, const std::string& name) {
+  FoundFile library = FindInputFile(name);
+  if (!library.path.empty() || name[0] == '/' || name[0] == '\\') return library;
   // The "@" line's own file may have ended with the name; the chain's bottom
   // is gone only when all input has.
   const SourceFile* mainSource = state.current;
@@ -61,7 +56,7 @@ Library FindLibrary(const SourceState& state, const Token& at, const std::string
     if (beside.empty() || beside.size() + name.size() > kLongestName) continue;
     beside += name;
     FoundFile found = FindInputFile(beside);
-    if (!found.path.empty()) return {found, beside};
+    if (!found.path.empty()) return found;
   }
   return library;
 }
@@ -83,18 +78,13 @@ std::string SpelledAsFound(const std::string& path, const AsmString& name) {
 void ReadLibrary(SourceState& state, const Token& at) {
   AsmString name = ReadUntil(state, "\n");
   name += ".LIB";
-  Library library = FindLibrary(state, at, name.c_str());
-  if (library.file.path.empty()) {
-    AsmString upper = name;
-    upper.ToUpper();
-    Msg() << "Unable to open \"" << upper.c_str() << "\"";
-    ErrorEnd();
-  }
+  FoundFile library = FindLibrary(state, at, name.c_str());
+  if (library.path.empty()) ReportFoundNowhere(name.c_str());
   const SourcePosition where = at.Position();
-  WarnOfOtherMatches(library.lookedFor, library.file, &where);
-  PushSourceFile(state, AsmString(library.file.path.c_str()));
+  WarnOfOtherMatches(library, &where);
+  PushSourceFile(state, AsmString(library.path.c_str()));
   if (IsReadFurtherDown(state)) {
-    Msg() << where << "The library \"" << SpelledAsFound(library.file.path, name) << "\" includes itself";
+    Msg() << where << "The library \"" << SpelledAsFound(library.path, name) << "\" includes itself";
     ErrorEnd();
   }
 }

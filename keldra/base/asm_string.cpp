@@ -118,12 +118,6 @@ uint32_t AsmString::CountLines() const {
   return lines;
 }
 
-void AsmString::ToUpper() {
-  for (uint16_t i = 0; i < length_; ++i) {
-    if (text_[i] >= 'a' && text_[i] <= 'z') text_[i] = static_cast<char>(text_[i] - 32);
-  }
-}
-
 // Applies the storage rule for a new length; the block moves when its size
 // changes, and a NUL stands at the new end.
 void AsmString::SetLength(uint32_t length) {

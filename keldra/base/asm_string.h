@@ -46,8 +46,6 @@ class AsmString {
   void StripExtension();
   /// 1 plus the number of line feeds.
   uint32_t CountLines() const;
-  /// Converts a-z to A-Z in place.
-  void ToUpper();
 
   /// The characters, NUL-terminated.
   const char* c_str() const { return text_; }

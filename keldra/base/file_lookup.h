@@ -7,6 +7,7 @@ namespace keldra {
 
 /// The file a name was found as.
 struct FoundFile {
+  std::string lookedFor;            ///< the name as given to FindInputFile
   std::string path;                 ///< the file to open, spelled as on disk; empty when none was found
   std::vector<std::string> others;  ///< the further files the name matched without regard to case
 };

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "keldra/base/letter_case.h"
+
 namespace keldra {
 namespace {
 
@@ -19,13 +21,6 @@ std::string WithSlashes(const std::string& name) {
   std::string path(name);
   std::replace(path.begin(), path.end(), '\\', '/');
   return path;
-}
-
-std::string UpperCased(std::string text) {
-  for (char& ch : text) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
-  }
-  return text;
 }
 
 std::vector<std::string> Components(const std::string& path) {
@@ -87,6 +82,7 @@ void MatchWithoutCase(const std::string& dir, const std::vector<std::string>& pa
 
 FoundFile FindInputFile(const std::string& name) {
   FoundFile result;
+  result.lookedFor = name;
   const std::string typed = WithSlashes(name);
   for (const std::string& exact : {typed, UpperCased(typed)}) {
     if (CanOpenForReading(exact.c_str())) {

@@ -45,6 +45,7 @@ std::string SpelledAsOnDisk(const std::string& name) {
 
 FoundFile FindInputFile(const std::string& name) {
   FoundFile result;
+  result.lookedFor = name;
   if (CanOpenForReading(name.c_str())) result.path = SpelledAsOnDisk(name);
   return result;
 }

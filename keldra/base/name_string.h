@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "keldra/base/letter_case.h"
+
 namespace keldra {
 
 class AsmString;
@@ -124,11 +126,8 @@ inline bool SameBytes(const NameString& a, const NameString& b) {
   return true;
 }
 
-/// ch with a-z turned into A-Z, the folding EqualNoCase compares by.
-inline char FoldedUpper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; }
-
 /// True when both texts have the same length and characters, a-z counting
-/// as A-Z: the comparison behind every keyword, switch and name test.
+/// as A-Z (FoldedUpper): the comparison behind every keyword, switch and name test.
 bool EqualNoCase(const char* a, const char* b);
 
 }  // namespace keldra

@@ -17,47 +17,33 @@ namespace keldra {
 namespace {
 
 // The source as typed, else with ".ASM" after it, each found as FindInputFile
-// finds a name; the name it was found for with the file. The names are made as
-// the source's own text is, so a name too long for one ends the run as ever.
-bool TryFindSource(const char* argument, std::string& lookedFor, FoundFile& found) {
+// finds a name. The names are made as the source's own text is, so a name too
+// long for one ends the run as ever.
+FoundFile TryFindSource(const char* argument) {
   AsmString name(argument);
-  found = FindInputFile(name.c_str());
-  lookedFor = name.c_str();
-  if (!found.path.empty()) return true;
+  FoundFile found = FindInputFile(name.c_str());
+  if (!found.path.empty()) return found;
   name += ".ASM";
-  found = FindInputFile(name.c_str());
-  lookedFor = name.c_str();
-  return !found.path.empty();
+  return FindInputFile(name.c_str());
 }
 
 }  // namespace
 
-void UpperCaseInPlace(char* text) {
-  for (; *text != '\0'; ++text) {
-    if (*text >= 'a' && *text <= 'z') *text = static_cast<char>(*text - 32);
-  }
-}
-
 // A first word that starts with '/' and has no other '/' in it is a switch
 // where the source should stand; any other name is a file, and one found
 // nowhere is named in upper case, as DOS would spell it.
-SourceChoice FindSource(const char* argument, AssemblyContext& context) {
-  SourceChoice choice;
-  if (TryFindSource(argument, choice.lookedFor, choice.found)) {
-    context.sourceName = choice.found.path.c_str();
-    return choice;
+FoundFile FindSource(const char* argument, AssemblyContext& context) {
+  FoundFile found = TryFindSource(argument);
+  if (!found.path.empty()) {
+    context.sourceName = found.path.c_str();
+    return found;
   }
   if (argument[0] == '/' && std::strchr(argument + 1, '/') == nullptr) {
     Msg() << "Missing filename";
-  } else {
-    std::string upper(argument);
-    UpperCaseInPlace(upper.data());
-    Msg() << "Unable to open \"" << upper << "\"";
+    ErrorEnd();
   }
-  ErrorEnd();
+  ReportFoundNowhere(argument);
 }
-
-void WarnOfOtherSources(const SourceChoice& choice) { WarnOfOtherMatches(choice.lookedFor, choice.found, nullptr); }
 
 uint32_t ReadSource(const AssemblyContext& context) {
   SourceState state;

@@ -10,26 +10,14 @@ namespace keldra {
 
 struct AssemblyContext;
 
-/// The source as found: the file, and the name it was found for.
-struct SourceChoice {
-  std::string lookedFor;
-  FoundFile found;
-};
-
-/// Converts a-z to A-Z in place (switches are upper-cased).
-void UpperCaseInPlace(char* text);
-
 /// Finds the source for the first word as typed, else with ".ASM" added (each
 /// as typed, upper-cased, then without regard to case), and keeps its name as
 /// found on disk in context.sourceName. A word that starts with '/' and has no
 /// other '/' is a switch where the source should stand: "Missing filename";
 /// any other name found nowhere is "Unable to open", upper-cased. The warning
-/// for other files of that name is the caller's (WarnOfOtherSources).
-SourceChoice FindSource(const char* argument, AssemblyContext& context);
-
-/// The warning when the source's name matched several files without regard
-/// to case; given after the progress line, which names the file read.
-void WarnOfOtherSources(const SourceChoice& choice);
+/// for other files of that name is the caller's (WarnOfOtherMatches, after the
+/// progress line, which names the file read).
+FoundFile FindSource(const char* argument, AssemblyContext& context);
 
 /// The LAYOUT, VARS and top-level phases on the main reader, which is then
 /// closed; returns the input line count.

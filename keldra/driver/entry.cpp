@@ -10,9 +10,11 @@
 #include "keldra/base/context.h"
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/interrupt.h"
+#include "keldra/base/letter_case.h"
 #include "keldra/base/memory.h"
 #include "keldra/driver/assembly.h"
 #include "keldra/driver/texts.h"
+#include "keldra/lex/found_files.h"
 #include "keldra/link/placement.h"
 #include "keldra/link/resolution.h"
 #include "keldra/output/listing.h"
@@ -114,9 +116,9 @@ int RunKeldra(int argc, char** argv) {
   ReadSwitches(argc, argv, context);
   CheckFirstArgument(argc, argv);
   if (!context.quiet) PrintVersionLine();
-  SourceChoice source = FindSource(argv[1], context);
+  FoundFile source = FindSource(argv[1], context);
   PrintProgressLine(context);
-  WarnOfOtherSources(source);
+  WarnOfOtherMatches(source, nullptr);
 
   figures.inputLines = ReadSource(context);
   PlaceBlocks(context.sourceName);

@@ -12,9 +12,11 @@
 #include "keldra/base/diagnostics.h"
 #include "keldra/base/interrupt.h"
 #include "keldra/driver/assembly.h"
+#include "keldra/lex/found_files.h"
 #include "keldra/link/placement.h"
 #include "keldra/link/resolution.h"
 #include "keldra/output/labels.h"
+#include "keldra/output/output_name.h"
 #include "keldra/output/unused_aliases.h"
 
 namespace keldra {
@@ -112,7 +114,7 @@ int RunKeldraLabels(int argc, char** argv) {
   }
   AssemblyContext& context = Context();
   context.noWarnings = options.noWarnings ? 1 : 0;
-  WarnOfOtherSources(FindSource(options.source, context));
+  WarnOfOtherMatches(FindSource(options.source, context), nullptr);
   ReadSource(context);
   PlaceBlocks(context.sourceName);
   ResolveFixups();

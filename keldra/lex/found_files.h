@@ -1,4 +1,5 @@
-// A file found for a name without regard to case, when other files matched too.
+// A name as found on disk: the warning when other files matched it without
+// regard to case, the error when no file did.
 #pragma once
 #include <string>
 
@@ -7,9 +8,13 @@
 
 namespace keldra {
 
-/// When the name matched several files without regard to case, the warning
-/// that names the file read and the others; at is the place of the "@" line,
-/// or nullptr for the source named on the command line.
-void WarnOfOtherMatches(const std::string& name, const FoundFile& found, const SourcePosition* at);
+/// When the name looked for matched several files without regard to case, the
+/// warning that names the file read and the others; at is the place of the "@"
+/// line, or nullptr for the source named on the command line.
+void WarnOfOtherMatches(const FoundFile& found, const SourcePosition* at);
+
+/// Ends the run for a name no file was found for: "Unable to open", the name
+/// upper-cased as DOS would spell it.
+[[noreturn]] void ReportFoundNowhere(const std::string& name);
 
 }  // namespace keldra

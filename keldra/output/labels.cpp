@@ -11,9 +11,7 @@
 #include "keldra/assemble/labels.h"
 #include "keldra/base/channels.h"
 #include "keldra/base/context.h"
-#include "keldra/base/diagnostics.h"
-#include "keldra/base/file_lookup.h"
-#include "keldra/base/replace_file.h"
+#include "keldra/base/files.h"
 #include "keldra/lex/literals.h"
 #include "keldra/lex/reader.h"
 #include "keldra/output/output_name.h"
@@ -48,20 +46,11 @@ std::vector<const Label*> NamedLabels(const Block& block) {
   return labels;
 }
 
-[[noreturn]] void ReportOutputFile(const char* text, const std::string& name) {
-  Msg() << text << name << "\"";
-  ErrorEnd();
-}
-
 // The text goes to a new file that replaces the old one only when complete.
 void WriteWholeFile(const std::string& name, const std::string& text) {
   ReplacementFile file;
-  if (!StartReplacement(name.c_str(), file)) ReportOutputFile("Unable to open output file \"", name);
-  if (!WriteToFile(file.handle, reinterpret_cast<const uint8_t*>(text.data()), text.size())) {
-    AbandonReplacement(file);
-    ReportOutputFile("Error writing to output file \"", name);
-  }
-  if (!FinishReplacement(file)) ReportOutputFile("Error writing to output file \"", name);
+  StartOutputFile(name, file);
+  FinishOutputFile(file, name, WriteToFile(file.handle, reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 // A file name as make reads it: blanks, '#', ':' and '\' escaped, '$' doubled.
@@ -79,10 +68,6 @@ std::string ForMake(const std::string& name) {
 }
 
 }  // namespace
-
-std::string BesideSource(const PlacedProgram& program, const char* extension) {
-  return FindOutputFile(OutputName(program.context.sourceName.c_str(), extension));
-}
 
 uint32_t WriteLabelFile(const PlacedProgram& program) {
   std::string out;

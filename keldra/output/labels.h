@@ -28,8 +28,4 @@ void PrintBlockMap(const PlacedProgram& program);
 /// error.
 void WriteDependencies(const PlacedProgram& program, const char* path);
 
-/// The file beside the source with the extension given ("LBL", "PRG"), as
-/// keldra finds NAME.PRG: an older one in another case keeps its name.
-std::string BesideSource(const PlacedProgram& program, const char* extension);
-
 }  // namespace keldra

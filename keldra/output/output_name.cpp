@@ -1,5 +1,11 @@
-// Output names beside the source, made from the source's own file name.
+// Output names beside the source, made from the source's own file name, and
+// the replacement every output file is written through.
 #include "keldra/output/output_name.h"
+
+#include "keldra/base/context.h"
+#include "keldra/base/diagnostics.h"
+#include "keldra/base/file_lookup.h"
+#include "keldra/base/letter_case.h"
 
 namespace keldra {
 namespace {
@@ -7,11 +13,9 @@ namespace {
 bool HasLower(const std::string& text) { return text.find_first_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos; }
 bool HasUpper(const std::string& text) { return text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos; }
 
-std::string LowerCased(std::string text) {
-  for (char& ch : text) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
-  }
-  return text;
+[[noreturn]] void ReportFile(const char* text, const std::string& name) {
+  Msg() << text << name << "\"";
+  ErrorEnd();
 }
 
 }  // namespace
@@ -26,6 +30,22 @@ std::string OutputName(const std::string& sourceName, const char* extension) {
   std::string writtenIn = hasExtension ? sourceName.substr(dot + 1) : sourceName.substr(start);
   bool lower = HasLower(writtenIn) && !HasUpper(writtenIn);
   return stem + "." + (lower ? LowerCased(extension) : std::string(extension));
+}
+
+std::string BesideSource(const PlacedProgram& program, const char* extension) {
+  return FindOutputFile(OutputName(program.context.sourceName.c_str(), extension));
+}
+
+void StartOutputFile(const std::string& path, ReplacementFile& file) {
+  if (!StartReplacement(path.c_str(), file)) ReportFile("Unable to open output file \"", path);
+}
+
+void FinishOutputFile(ReplacementFile& file, const std::string& path, bool written) {
+  if (!written) {
+    AbandonReplacement(file);
+    ReportFile("Error writing to output file \"", path);
+  }
+  if (!FinishReplacement(file)) ReportFile("Error writing to output file \"", path);
 }
 
 }  // namespace keldra

@@ -6,27 +6,13 @@
 
 #include "keldra/base/channels.h"
 #include "keldra/base/context.h"
-#include "keldra/base/diagnostics.h"
-#include "keldra/base/file_lookup.h"
 #include "keldra/base/files.h"
-#include "keldra/base/replace_file.h"
 #include "keldra/output/output_name.h"
 
 namespace keldra {
 namespace {
 
 constexpr uint32_t kChunk = 0x4000;
-
-[[noreturn]] void ReportFile(const char* text, const std::string& name) {
-  Msg() << text << name << "\"";
-  ErrorEnd();
-}
-
-// The new file goes; an older program file stays as it was.
-[[noreturn]] void ReportWriteFailure(ReplacementFile& file, const std::string& name) {
-  AbandonReplacement(file);
-  ReportFile("Error writing to output file \"", name);
-}
 
 // The load address (unless /N), then the image in chunks of 16 KB.
 bool WriteProgram(FileHandle file, const AssemblyContext& context) {
@@ -58,12 +44,11 @@ void PrintSuccessLine(const std::string& name, bool quiet) {
 // same name at once never leaves a file that is part new and part old.
 void WriteProgramFile(const PlacedProgram& program) {
   const AssemblyContext& context = program.context;
-  const std::string name = FindOutputFile(OutputName(context.sourceName.c_str(), "PRG"));
+  const std::string name = BesideSource(program, "PRG");
   ReplacementFile file;
-  if (!StartReplacement(name.c_str(), file)) ReportFile("Unable to open output file \"", name);
+  StartOutputFile(name, file);
   if (!file.newPath.empty()) ReserveFileSpace(file.handle, (context.noLoadAddress ? 0u : 2u) + uint64_t{context.imageSize});
-  if (!WriteProgram(file.handle, context)) ReportWriteFailure(file, name);
-  if (!FinishReplacement(file)) ReportFile("Error writing to output file \"", name);
+  FinishOutputFile(file, name, WriteProgram(file.handle, context));
   PrintSuccessLine(name, context.quiet != 0);
 }
 

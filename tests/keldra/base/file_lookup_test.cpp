@@ -47,6 +47,7 @@ TEST(FileLookup, AsTypedThenUpperCasedThenWithoutRegardToCase) {
     FoundFile found = FindInputFile(c.name);
     EXPECT_EQ(found.path, c.path) << c.what;
     EXPECT_EQ(found.others, c.others) << c.what;
+    EXPECT_EQ(found.lookedFor, c.name) << c.what;
   }
 }
 

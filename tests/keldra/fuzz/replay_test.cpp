@@ -128,25 +128,23 @@ TEST(FuzzHarness, ReplaysGoldenSourcesTwiceWithTheirStatus) {
   fs::remove(report);
 }
 
-// Every golden source, twice over in one process, against a run of the real
-// program of its own: the same status, the same output (listing included)
-// and the same program file, byte for byte.
-TEST(FuzzHarness, InOneProcessGivesWhatSeparateRunsGive) {
-  fs::path scratch = fs::temp_directory_path() / ("keldra-separate-" + std::to_string(getpid()));
-  std::vector<std::pair<std::string, std::string>> cases;
-  for (const auto& entry : fs::directory_iterator(GOLDEN_DIR)) {
-    std::string packed = PackCase(entry.path().string());
-    if (!packed.empty()) cases.emplace_back(entry.path().filename().string(), packed);
-  }
-  ASSERT_FALSE(cases.empty());
+// Inputs by name, in the packed format of harness.h.
+using Inputs = std::vector<std::pair<std::string, std::string>>;
+
+// Each input rounds times over in one process, against a run of the real
+// program of its own: the same status, output and program file. An alarm,
+// when one is given, ends the harness's runs if they hang, and fails them.
+void ExpectSeparateRunsInOneProcess(const Inputs& inputs, const fs::path& scratch, int rounds, unsigned alarmSeconds) {
   std::map<std::string, Outcome> separate;
-  for (const auto& [name, packed] : cases) separate[name] = SeparateRun(packed, scratch / "run");
+  for (const auto& [name, packed] : inputs) separate[name] = SeparateRun(packed, scratch / "run");
   testing::Captured run = testing::RunCaptured([&] {
+    if (alarmSeconds > 0) alarm(alarmSeconds);
     PrepareHarness();
-    for (int round = 0; round < 2; ++round) {
-      for (const auto& [name, packed] : cases) {
+    for (int round = 0; round < rounds; ++round) {
+      for (const auto& [name, packed] : inputs) {
         Outcome inProcess = HarnessRun(packed, scratch / "harness-out.txt");
-        EXPECT_EQ(inProcess, separate[name]) << name << " in round " << round + 1;
+        EXPECT_EQ(inProcess, separate[name])
+            << name << (rounds > 1 ? " in round " + std::to_string(round + 1) : std::string());
         if (!(inProcess == separate[name])) std::_Exit(1);
       }
     }
@@ -155,30 +153,32 @@ TEST(FuzzHarness, InOneProcessGivesWhatSeparateRunsGive) {
   fs::remove_all(scratch);
 }
 
+// Every golden source, twice over in one process, against a run of the real
+// program of its own: the same status, the same output (listing included)
+// and the same program file, byte for byte.
+TEST(FuzzHarness, InOneProcessGivesWhatSeparateRunsGive) {
+  fs::path scratch = fs::temp_directory_path() / ("keldra-separate-" + std::to_string(getpid()));
+  Inputs cases;
+  for (const auto& entry : fs::directory_iterator(GOLDEN_DIR)) {
+    std::string packed = PackCase(entry.path().string());
+    if (!packed.empty()) cases.emplace_back(entry.path().filename().string(), packed);
+  }
+  ASSERT_FALSE(cases.empty());
+  ExpectSeparateRunsInOneProcess(cases, scratch, 2, 0);
+}
+
 // Inputs the fuzzer once found a fault with (regressions/, in the packed
 // format of harness.h): each ends, in the harness as in a process of its own,
 // with the same status, output and program file. A run that hangs is ended
 // by the alarm and fails.
 TEST(FuzzHarness, RegressionInputsEndAsSeparateRunsDo) {
   fs::path scratch = fs::temp_directory_path() / ("keldra-regressions-" + std::to_string(getpid()));
-  std::vector<std::pair<std::string, std::string>> inputs;
+  Inputs inputs;
   for (const auto& entry : fs::directory_iterator(REGRESSIONS_DIR)) {
     inputs.emplace_back(entry.path().filename().string(), ReadFile(entry.path()));
   }
   ASSERT_FALSE(inputs.empty());
-  std::map<std::string, Outcome> separate;
-  for (const auto& [name, packed] : inputs) separate[name] = SeparateRun(packed, scratch / "run");
-  testing::Captured run = testing::RunCaptured([&] {
-    alarm(30);
-    PrepareHarness();
-    for (const auto& [name, packed] : inputs) {
-      Outcome inProcess = HarnessRun(packed, scratch / "harness-out.txt");
-      EXPECT_EQ(inProcess, separate[name]) << name;
-      if (!(inProcess == separate[name])) std::_Exit(1);
-    }
-  });
-  EXPECT_EQ(run.status, 0) << run.out.substr(0, 4000);
-  fs::remove_all(scratch);
+  ExpectSeparateRunsInOneProcess(inputs, scratch, 1, 30);
 }
 
 }  // namespace
