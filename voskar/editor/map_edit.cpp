@@ -2,7 +2,6 @@
 // step back is a copy and no edit needs an inverse of its own.
 #include "voskar/editor/map_edit.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "platform/files/whole_file.h"
@@ -62,12 +61,6 @@ maps::MapCell WrappedCell(maps::MapCell cell) { return {Wrapped(cell.x), Wrapped
 
 int8_t& CellOf(maps::MazeMap& map, maps::MapCell cell) {
   return map.cells[cell.y - maps::kLowestCoordinate][cell.x - maps::kLowestCoordinate];
-}
-
-bool WriteText(const std::string& file, const std::string& text, std::string& error) {
-  platform::WholeFile out = platform::BeginWholeFile(file, platform::FileKind::kText);
-  if (out.out != nullptr) std::fputs(text.c_str(), out.out);
-  return platform::FinishWholeFile(out, error);
 }
 
 }  // namespace
@@ -156,7 +149,7 @@ bool Redo() {
 bool SaveMap(const std::string& file, std::string& error) {
   error = maps::UnplayableBecause(gEditor.now.map, gEditor.now.hasStart);
   if (!error.empty()) return false;
-  if (!WriteText(file, maps::FormatMapText(gEditor.now.map), error)) return false;
+  if (!platform::WriteWholeFile(file, maps::FormatMapText(gEditor.now.map), error)) return false;
   gEditor.file = file;
   gEditor.saved = gEditor.now;
   return true;
@@ -183,7 +176,7 @@ bool KeepUnsavedMap(std::string& error) {
     const size_t start = text.find("\nstart ");
     if (start != std::string::npos) text.insert(start + 1, "; no start yet: ");
   }
-  return WriteText(BackupFile(), text, error);
+  return platform::WriteWholeFile(BackupFile(), text, error);
 }
 
 }  // namespace voskar::editor
