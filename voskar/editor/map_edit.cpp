@@ -171,12 +171,7 @@ bool ReloadMap(std::string& error) {
 std::string BackupFile() { return gEditor.file.empty() ? "unsaved.map" : gEditor.file + ".unsaved"; }
 
 bool KeepUnsavedMap(std::string& error) {
-  std::string text = maps::FormatMapText(gEditor.now.map);
-  if (!gEditor.now.hasStart) {
-    const size_t start = text.find("\nstart ");
-    if (start != std::string::npos) text.insert(start + 1, "; no start yet: ");
-  }
-  return platform::WriteWholeFile(BackupFile(), text, error);
+  return platform::WriteWholeFile(BackupFile(), maps::FormatMapText(gEditor.now.map, gEditor.now.hasStart), error);
 }
 
 }  // namespace voskar::editor
