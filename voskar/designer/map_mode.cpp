@@ -10,6 +10,7 @@
 #include "voskar/designer/display.h"
 #include "voskar/editor/map_edit.h"
 #include "voskar/graphics/window_layout.h"
+#include "voskar/maps/map_syntax.h"
 #include "voskar/maze/settings.h"
 
 namespace voskar {
@@ -54,8 +55,6 @@ maps::MapStart StartAt(MapCell cell) {
   start.cell = cell;
   return start;
 }
-
-std::string CellText(MapCell cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
 
 // The file's name asked for on the panel's note: Enter takes it, Esc (or no name) gives up.
 std::string AskFileName() {
@@ -114,12 +113,11 @@ void ToggleExit() {
   else editor::SetExit(gMapMode.cursor);
 }
 
-// The colour of a cell character as map files write it: '.' or '0' floor, 1-9 and A-F.
+// The colour of a cell character as map files write it: '.' or '0' floor, 1-9 and A-F; -1 for
+// any other key (the arrows' codes lie beyond the characters).
 int ColourOfKey(int key) {
-  if (key == '.' || key == '0') return 0;
-  if (key >= '1' && key <= '9') return key - '0';
-  if (key >= 'A' && key <= 'F') return key - 'A' + 10;
-  return -1;
+  if (key <= 0 || key >= 128) return -1;
+  return maps::CellValue(static_cast<char>(key)).value_or(int8_t{-1});
 }
 
 // Every cell on the line from the last cell painted to `cell`, but the first.
@@ -256,7 +254,7 @@ void ApplyMapKey(int key) {
     case 'R': TurnStart(-1); break;
     case 'e': ToggleExit(); break;
     case 'N': editor::EmptyMap(); Note("the map emptied: no blocks, no start, no exit"); break;
-    case 'g': mapx = cursor.x; mapy = cursor.y; Note("you stand in " + CellText(cursor)); break;
+    case 'g': mapx = cursor.x; mapy = cursor.y; Note("you stand in " + maps::CellName(cursor)); break;
     case 'b': ToggleSolidWalls(); break;
     case 'm': ToggleMapMode(); break;
     default: break;

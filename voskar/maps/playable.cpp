@@ -1,14 +1,9 @@
 // The rules a playable map keeps.
 #include "voskar/maps/playable.h"
 
+#include "voskar/maps/map_syntax.h"
+
 namespace voskar::maps {
-namespace {
-
-std::string CellName(const MapCell& cell) {
-  return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
-}
-
-}  // namespace
 
 std::string UnplayableBecause(const MazeMap& map, bool hasStart, bool& atExit) {
   atExit = false;
