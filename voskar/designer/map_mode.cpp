@@ -18,6 +18,8 @@ namespace {
 
 namespace gfx = voskar::graphics;
 using maps::MapCell;
+using maps::Wrap;
+using maps::WrapCoordinate;
 
 // A press on the map and what its button does until it is released.
 struct Gesture {
@@ -34,12 +36,6 @@ Gesture gGesture;
 
 // The pointer must be this far from the press (in scale-1 pixels) before a drag turns the start.
 constexpr int kTurnDistance = 5;
-
-int16_t Wrap(int value, int period) { return static_cast<int16_t>(((value % period) + period) % period); }
-
-int16_t WrapCoordinate(int value) {
-  return static_cast<int16_t>(Wrap(value - maps::kLowestCoordinate, maps::kMapSide) + maps::kLowestCoordinate);
-}
 
 MapCell CellOf(const gfx::MapPanelTarget& target) {
   return {static_cast<int16_t>(target.column + maps::kLowestCoordinate),

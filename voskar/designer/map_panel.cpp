@@ -14,7 +14,7 @@ namespace {
 
 namespace gfx = voskar::graphics;
 
-int Wrap(int value, int period) { return ((value % period) + period) % period; }
+using maps::Wrap;
 
 // A map cell (wrapping) as the panel's column and row: row 0 is the highest y.
 gfx::MapMark MarkAt(int x, int y) {

@@ -6,6 +6,7 @@
 #include "platform/files/whole_file.h"
 #include "voskar/dump/state_views.h"
 #include "voskar/dump/table_dump.h"
+#include "voskar/maps/maze_map.h"
 #include "voskar/maze/face_buffer.h"
 #include "voskar/maze/settings.h"
 
@@ -13,7 +14,7 @@ namespace voskar {
 
 namespace {
 
-constexpr int kHeadings = 24;
+using maps::kHeadings;
 
 constexpr const char* kHeading =
     ";- STATES.LIB: how the maze game shows each standing state as VOSKAR's preview draws\n"

@@ -51,13 +51,7 @@ bool Become(const EditedMap& next) {
   return true;
 }
 
-// A map coordinate wrapped into -16..15.
-int16_t Wrapped(int16_t value) {
-  return static_cast<int16_t>(((value - maps::kLowestCoordinate) % maps::kMapSide + maps::kMapSide) % maps::kMapSide +
-                              maps::kLowestCoordinate);
-}
-
-maps::MapCell WrappedCell(maps::MapCell cell) { return {Wrapped(cell.x), Wrapped(cell.y)}; }
+maps::MapCell WrappedCell(maps::MapCell cell) { return {maps::WrapCoordinate(cell.x), maps::WrapCoordinate(cell.y)}; }
 
 int8_t& CellOf(maps::MazeMap& map, maps::MapCell cell) {
   return map.cells[cell.y - maps::kLowestCoordinate][cell.x - maps::kLowestCoordinate];
