@@ -2,13 +2,13 @@
 #include "voskar/designer/map_mode.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "voskar/designer/c64_panel.h"
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
 #include "voskar/editor/map_edit.h"
+#include "voskar/graphics/line_walk.h"
 #include "voskar/graphics/window_layout.h"
 #include "voskar/maps/map_syntax.h"
 #include "voskar/maze/settings.h"
@@ -116,23 +116,12 @@ int ColourOfKey(int key) {
   return maps::CellValue(static_cast<char>(key)).value_or(int8_t{-1});
 }
 
-// Every cell on the line from the last cell painted to `cell`, but the first.
+// Every cell on the line from the last cell painted to `to`, but that first one (the line
+// never comes back to it).
 void PaintLine(MapCell from, MapCell to, int8_t value) {
-  const int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
-  const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
-  int x = from.x, y = from.y;
-  for (int error = dx + dy; x != to.x || y != to.y;) {
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y += sy;
-    }
-    editor::PaintCell({static_cast<int16_t>(x), static_cast<int16_t>(y)}, value);
-  }
+  gfx::WalkLine(from.x, from.y, to.x, to.y, [&](int x, int y) {
+    if (x != from.x || y != from.y) editor::PaintCell({static_cast<int16_t>(x), static_cast<int16_t>(y)}, value);
+  });
 }
 
 int8_t PaintValue() { return gGesture.button == gfx::kLeftButton ? gMapMode.colour : int8_t{0}; }

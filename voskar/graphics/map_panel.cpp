@@ -1,9 +1,8 @@
 // Drawing the map panel and telling its parts apart under the mouse.
 #include "voskar/graphics/map_panel.h"
 
-#include <cstdlib>
-
 #include "voskar/graphics/font8x14.h"
+#include "voskar/graphics/line_walk.h"
 #include "voskar/graphics/palette.h"
 
 namespace voskar::graphics {
@@ -57,21 +56,7 @@ class MapCanvas {
   }
 
   void Line(int x0, int y0, int x1, int y1, uint8_t colour) {
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    for (int error = dx + dy;;) {
-      Mark(x0, y0, colour);
-      if (x0 == x1 && y0 == y1) return;
-      const int twice = 2 * error;
-      if (twice >= dy) {
-        error += dy;
-        x0 += sx;
-      }
-      if (twice <= dx) {
-        error += dx;
-        y0 += sy;
-      }
-    }
+    WalkLine(x0, y0, x1, y1, [&](int x, int y) { Mark(x, y, colour); });
   }
 
  private:
