@@ -23,13 +23,9 @@ struct Editor {
 
 Editor gEditor;
 
-bool SameStart(const maps::MapStart& a, const maps::MapStart& b) {
-  return a.cell == b.cell && a.heading == b.heading && a.subX == b.subX && a.subY == b.subY;
-}
-
 bool Same(const EditedMap& a, const EditedMap& b) {
   return a.map.cells == b.map.cells && a.hasStart == b.hasStart &&
-         (!a.hasStart || SameStart(a.map.start, b.map.start)) &&
+         (!a.hasStart || a.map.start == b.map.start) &&
          a.map.hasExit == b.map.hasExit && (!a.map.hasExit || a.map.exit == b.map.exit);
 }
 

@@ -41,6 +41,7 @@ struct MapStart {
   MapCell cell;
   int16_t heading = 0;             ///< 0..23
   int16_t subX = 2, subY = 0;      ///< sub-square of the cell, each 0..2
+  bool operator==(const MapStart&) const = default;
 };
 
 /// The longest name a maze may have: one row of the C64's screen.
