@@ -83,15 +83,18 @@ void DrawCells(IndexedPicture& picture, const MapPanelContent& content) {
   }
 }
 
-// The exit: a chequer of white and black in its cell.
+// The exit's mark: 8 x 8 pixels of white and black squares, two pixels a side.
+void DrawChequer(IndexedPicture& picture, int left, int top) {
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) picture.Put(left + x, top + y, ((x / 2 + y / 2) & 1) ? kBlack : kWhite);
+  }
+}
+
+// The exit: the chequer in its cell.
 void DrawExit(IndexedPicture& picture, const MapPanelContent& content) {
   if (!content.exit.shown) return;
   const PanelPoint corner = CellCorner(content.exit.column, content.exit.row);
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      picture.Put(corner.x + 1 + x, corner.y + 1 + y, ((x / 2 + y / 2) & 1) ? kBlack : kWhite);
-    }
-  }
+  DrawChequer(picture, corner.x + 1, corner.y + 1);
 }
 
 int Heading(const MapMark& mark) { return Wrap(mark.heading, 24); }
@@ -154,11 +157,7 @@ void DrawPalette(IndexedPicture& picture, const MapPanelContent& content) {
   }
   picture.Frame(kStartToolLeft + 4, kPaletteTop + 4, 8, 8, kStartColour);
   picture.Text(kStartToolLeft + 16, kPaletteTop + 1, "S", kWhite, 1);
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      picture.Put(kExitToolLeft + 4 + x, kPaletteTop + 4 + y, ((x / 2 + y / 2) & 1) ? kBlack : kWhite);
-    }
-  }
+  DrawChequer(picture, kExitToolLeft + 4, kPaletteTop + 4);
   picture.Text(kExitToolLeft + 16, kPaletteTop + 1, "E", kWhite, 1);
   // The tool in use is underlined; for painting, the colour chosen.
   int left = kMapLeft + (content.colour & 15) * kSwatchWidth, width = kSwatchWidth;
