@@ -51,10 +51,7 @@ void CarryOffset(const SquareSymmetry& s, int16_t& x, int16_t& y) {
 
 // The faces the dump writes for a standing point, in table order.
 std::vector<GameFace> WrittenFaces(const StandingPoint& at) {
-  FSmlX = at.fsmlx;
-  FSmlY = at.fsmly;
-  FRot = at.frot;
-  CreateFaceBuf();
+  BuildFacesAt(at);
   std::vector<GameFace> faces;
   for (uint16_t i = 0; i < PolyBufSize; ++i) {
     const TC64Poly& p = PolyBuf[i];
@@ -135,6 +132,13 @@ const std::array<SquareSymmetry, 8>& SquareSymmetries() {
       {true, true, true, true, 18},     // exchanged, both mirrored: (x, y) to (-y, -x)
   }};
   return all;
+}
+
+void BuildFacesAt(const StandingPoint& at) {
+  FSmlX = at.fsmlx;
+  FSmlY = at.fsmly;
+  FRot = at.frot;
+  CreateFaceBuf();
 }
 
 StandingPoint StateAt(int state) {
