@@ -96,7 +96,7 @@ void TurnStart(int step) {
 
 void StartWhereTheViewerStands() {
   maps::MapStart start;
-  start.cell = {WrapCoordinate(mapx), WrapCoordinate(mapy)};
+  start.cell = {mapx, mapy};  // SetStart wraps it
   start.heading = Wrap(FRot, maps::kHeadings);
   start.subX = Wrap(FSmlX, maps::kSubSquares);
   start.subY = Wrap(FSmlY, maps::kSubSquares);
