@@ -146,9 +146,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     if (!TakeOption(argc, argv, i, options)) return false;
   }
   const bool mapsOnly = voskar::WritesMapFilesOnly(options.maps) && !options.keysGiven;
-  const bool picturesWithMaps = voskar::WritesMapFilesOnly(options.maps) && options.scripted && !options.keysGiven;
+  // Pictures without keys beside a map writer are two actions.
   const int actions = options.dump + mapsOnly + options.scripted + options.classic + !options.stateLib.empty();
-  return actions <= 1 && !picturesWithMaps && voskar::MapOptionsAgree(options.maps) &&
+  return actions <= 1 && voskar::MapOptionsAgree(options.maps) &&
          (options.maps.moreMaps.empty() || !options.keysGiven);
 }
 

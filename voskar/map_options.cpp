@@ -37,10 +37,8 @@ void StandAtStart(const maps::MapStart& start) {
 
 // Writes `text` in place of `path`, whole or not at all; false after a message.
 bool WriteWhole(const std::string& path, const std::string& text) {
-  platform::WholeFile file = platform::BeginWholeFile(path, platform::FileKind::kText);
-  if (file.out != nullptr) std::fputs(text.c_str(), file.out);
   std::string error;
-  return platform::FinishWholeFile(file, error) || Report(error);
+  return platform::WriteWholeFile(path, text, error) || Report(error);
 }
 
 // MAP.LIB of the maze in use and the further maps, each read whole; false after a message.

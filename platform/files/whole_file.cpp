@@ -64,4 +64,8 @@ bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, Fil
   return FinishWholeFile(file, error);
 }
 
+bool WriteWholeFile(const std::string& path, std::string_view text, std::string& error) {
+  return WriteWholeFile(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, FileKind::kText, error);
+}
+
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -46,5 +47,9 @@ void AbandonWholeFile(WholeFile& file);
 
 /// Writes `bytes` as the whole of the file at `path`; false with "PATH: reason" in `error`.
 bool WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, FileKind kind, std::string& error);
+
+/// Writes `text`, every byte of it (a NUL too), as the whole of the text file at `path`; false
+/// with "PATH: reason" in `error`.
+bool WriteWholeFile(const std::string& path, std::string_view text, std::string& error);
 
 }  // namespace platform

@@ -2,14 +2,15 @@
 #include "voskar/designer/map_mode.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "voskar/designer/c64_panel.h"
 #include "voskar/designer/designer.h"
 #include "voskar/designer/display.h"
 #include "voskar/editor/map_edit.h"
+#include "voskar/graphics/line_walk.h"
 #include "voskar/graphics/window_layout.h"
+#include "voskar/maps/map_syntax.h"
 #include "voskar/maze/settings.h"
 
 namespace voskar {
@@ -17,6 +18,8 @@ namespace {
 
 namespace gfx = voskar::graphics;
 using maps::MapCell;
+using maps::Wrap;
+using maps::WrapCoordinate;
 
 // A press on the map and what its button does until it is released.
 struct Gesture {
@@ -34,12 +37,6 @@ Gesture gGesture;
 // The pointer must be this far from the press (in scale-1 pixels) before a drag turns the start.
 constexpr int kTurnDistance = 5;
 
-int16_t Wrap(int value, int period) { return static_cast<int16_t>(((value % period) + period) % period); }
-
-int16_t WrapCoordinate(int value) {
-  return static_cast<int16_t>(Wrap(value - maps::kLowestCoordinate, maps::kMapSide) + maps::kLowestCoordinate);
-}
-
 MapCell CellOf(const gfx::MapPanelTarget& target) {
   return {static_cast<int16_t>(target.column + maps::kLowestCoordinate),
           static_cast<int16_t>(maps::kMapSide - 1 + maps::kLowestCoordinate - target.row)};
@@ -54,8 +51,6 @@ maps::MapStart StartAt(MapCell cell) {
   start.cell = cell;
   return start;
 }
-
-std::string CellText(MapCell cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
 
 // The file's name asked for on the panel's note: Enter takes it, Esc (or no name) gives up.
 std::string AskFileName() {
@@ -101,7 +96,7 @@ void TurnStart(int step) {
 
 void StartWhereTheViewerStands() {
   maps::MapStart start;
-  start.cell = {WrapCoordinate(mapx), WrapCoordinate(mapy)};
+  start.cell = {mapx, mapy};  // SetStart wraps it
   start.heading = Wrap(FRot, maps::kHeadings);
   start.subX = Wrap(FSmlX, maps::kSubSquares);
   start.subY = Wrap(FSmlY, maps::kSubSquares);
@@ -114,31 +109,19 @@ void ToggleExit() {
   else editor::SetExit(gMapMode.cursor);
 }
 
-// The colour of a cell character as map files write it: '.' or '0' floor, 1-9 and A-F.
+// The colour of a cell character as map files write it: '.' or '0' floor, 1-9 and A-F; -1 for
+// any other key (the arrows' codes lie beyond the characters).
 int ColourOfKey(int key) {
-  if (key == '.' || key == '0') return 0;
-  if (key >= '1' && key <= '9') return key - '0';
-  if (key >= 'A' && key <= 'F') return key - 'A' + 10;
-  return -1;
+  if (key <= 0 || key >= 128) return -1;
+  return maps::CellValue(static_cast<char>(key)).value_or(int8_t{-1});
 }
 
-// Every cell on the line from the last cell painted to `cell`, but the first.
+// Every cell on the line from the last cell painted to `to`, but that first one (the line
+// never comes back to it).
 void PaintLine(MapCell from, MapCell to, int8_t value) {
-  const int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
-  const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
-  int x = from.x, y = from.y;
-  for (int error = dx + dy; x != to.x || y != to.y;) {
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y += sy;
-    }
-    editor::PaintCell({static_cast<int16_t>(x), static_cast<int16_t>(y)}, value);
-  }
+  gfx::WalkLine(from.x, from.y, to.x, to.y, [&](int x, int y) {
+    if (x != from.x || y != from.y) editor::PaintCell({static_cast<int16_t>(x), static_cast<int16_t>(y)}, value);
+  });
 }
 
 int8_t PaintValue() { return gGesture.button == gfx::kLeftButton ? gMapMode.colour : int8_t{0}; }
@@ -256,7 +239,7 @@ void ApplyMapKey(int key) {
     case 'R': TurnStart(-1); break;
     case 'e': ToggleExit(); break;
     case 'N': editor::EmptyMap(); Note("the map emptied: no blocks, no start, no exit"); break;
-    case 'g': mapx = cursor.x; mapy = cursor.y; Note("you stand in " + CellText(cursor)); break;
+    case 'g': mapx = cursor.x; mapy = cursor.y; Note("you stand in " + maps::CellName(cursor)); break;
     case 'b': ToggleSolidWalls(); break;
     case 'm': ToggleMapMode(); break;
     default: break;

@@ -6,6 +6,7 @@
 #include "voskar/designer/map_mode.h"
 #include "voskar/editor/map_edit.h"
 #include "voskar/graphics/panel.h"
+#include "voskar/maps/map_syntax.h"
 #include "voskar/maze/settings.h"
 
 namespace voskar {
@@ -13,7 +14,7 @@ namespace {
 
 namespace gfx = voskar::graphics;
 
-int Wrap(int value, int period) { return ((value % period) + period) % period; }
+using maps::Wrap;
 
 // A map cell (wrapping) as the panel's column and row: row 0 is the highest y.
 gfx::MapMark MarkAt(int x, int y) {
@@ -25,8 +26,6 @@ gfx::MapMark MarkAt(int x, int y) {
 }
 
 std::string MapName() { return editor::MapFile().empty() ? "(no file)" : editor::MapFile(); }
-
-constexpr char kCellCharacters[] = ".123456789ABCDEF";
 
 // "You (2,1) heading 6   walls open": the viewer's cell on the map (wrapped) and the walls.
 std::string StandingLine(const gfx::MapMark& you) {
@@ -41,7 +40,7 @@ std::string ModeLine(const MapModeState& mode, const maps::MazeMap& map) {
   const int8_t under = map.cells[mode.cursor.y - maps::kLowestCoordinate][mode.cursor.x - maps::kLowestCoordinate];
   char text[64];
   std::snprintf(text, sizeof text, "MAP MODE  cursor (%d,%d) holds %c", mode.cursor.x, mode.cursor.y,
-                kCellCharacters[under & 15]);
+                maps::CellCharacter(under));
   return text;
 }
 

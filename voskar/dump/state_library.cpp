@@ -6,14 +6,14 @@
 #include "platform/files/whole_file.h"
 #include "voskar/dump/state_views.h"
 #include "voskar/dump/table_dump.h"
-#include "voskar/maze/face_buffer.h"
+#include "voskar/maps/maze_map.h"
 #include "voskar/maze/settings.h"
 
 namespace voskar {
 
 namespace {
 
-constexpr int kHeadings = 24;
+using maps::kHeadings;
 
 constexpr const char* kHeading =
     ";- STATES.LIB: how the maze game shows each standing state as VOSKAR's preview draws\n"
@@ -59,10 +59,7 @@ bool OwnViews(std::FILE* out, const StatePlan& plan, std::string& error) {
   std::fputs("\nDATA own_views\n", out);
   for (size_t i = 0; i < plan.own.size(); ++i) {
     const StandingPoint at = StateAt(plan.own[i]);
-    FSmlX = at.fsmlx;
-    FSmlY = at.fsmly;
-    FRot = at.frot;
-    CreateFaceBuf();
+    BuildFacesAt(at);
     const int count = EmitViewTables(out, static_cast<int16_t>(kStoredViews + i));
     if (count > kMaxTablePolygons) {
       error = "the state (" + std::to_string(at.fsmlx) + "," + std::to_string(at.fsmly) + ") heading " +

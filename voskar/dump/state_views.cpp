@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "voskar/dump/table_dump.h"
+#include "voskar/maps/maze_map.h"
 #include "voskar/maze/face_buffer.h"
 #include "voskar/maze/records.h"
 #include "voskar/maze/settings.h"
@@ -20,7 +21,7 @@ namespace voskar {
 
 namespace {
 
-constexpr int kHeadings = 24;
+using maps::kHeadings;
 constexpr int kScreenColumns = 40;
 
 // One face as the game reads it from the tables.
@@ -42,8 +43,6 @@ bool ColumnsOverlap(const GameFace& p, const GameFace& q) {
   return pl <= qr && ql <= pr;
 }
 
-int16_t Wrap(int v) { return static_cast<int16_t>(((v % kHeadings) + kHeadings) % kHeadings); }
-
 void CarryOffset(const SquareSymmetry& s, int16_t& x, int16_t& y) {
   if (s.swap) std::swap(x, y);
   if (s.negateX) x = static_cast<int16_t>(-x);
@@ -52,10 +51,7 @@ void CarryOffset(const SquareSymmetry& s, int16_t& x, int16_t& y) {
 
 // The faces the dump writes for a standing point, in table order.
 std::vector<GameFace> WrittenFaces(const StandingPoint& at) {
-  FSmlX = at.fsmlx;
-  FSmlY = at.fsmly;
-  FRot = at.frot;
-  CreateFaceBuf();
+  BuildFacesAt(at);
   std::vector<GameFace> faces;
   for (uint16_t i = 0; i < PolyBufSize; ++i) {
     const TC64Poly& p = PolyBuf[i];
@@ -138,6 +134,13 @@ const std::array<SquareSymmetry, 8>& SquareSymmetries() {
   return all;
 }
 
+void BuildFacesAt(const StandingPoint& at) {
+  FSmlX = at.fsmlx;
+  FSmlY = at.fsmly;
+  FRot = at.frot;
+  CreateFaceBuf();
+}
+
 StandingPoint StateAt(int state) {
   const int square = state / kHeadings;
   return {static_cast<int16_t>(square % 3), static_cast<int16_t>(square / 3), static_cast<int16_t>(state % kHeadings)};
@@ -156,7 +159,7 @@ StandingPoint StoredViewAt(int view) {
 StandingPoint Carry(const SquareSymmetry& s, const StandingPoint& from) {
   int16_t u = static_cast<int16_t>(from.fsmlx - 1), v = static_cast<int16_t>(from.fsmly - 1);
   CarryOffset(s, u, v);
-  const int16_t heading = s.mirror ? Wrap(s.heading - from.frot) : Wrap(s.heading + from.frot);
+  const int16_t heading = s.mirror ? maps::Wrap(s.heading - from.frot, kHeadings) : maps::Wrap(s.heading + from.frot, kHeadings);
   return {static_cast<int16_t>(u + 1), static_cast<int16_t>(v + 1), heading};
 }
 

@@ -33,6 +33,9 @@ struct StandingPoint {
   bool operator==(const StandingPoint&) const = default;
 };
 
+/// Stands at `at` (FSmlX, FSmlY and FRot; the cell stays) and builds its view's face buffer.
+void BuildFacesAt(const StandingPoint& at);
+
 /// The standing point of state number `state`.
 StandingPoint StateAt(int state);
 

@@ -2,7 +2,6 @@
 // step back is a copy and no edit needs an inverse of its own.
 #include "voskar/editor/map_edit.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "platform/files/whole_file.h"
@@ -24,13 +23,9 @@ struct Editor {
 
 Editor gEditor;
 
-bool SameStart(const maps::MapStart& a, const maps::MapStart& b) {
-  return a.cell == b.cell && a.heading == b.heading && a.subX == b.subX && a.subY == b.subY;
-}
-
 bool Same(const EditedMap& a, const EditedMap& b) {
   return a.map.cells == b.map.cells && a.hasStart == b.hasStart &&
-         (!a.hasStart || SameStart(a.map.start, b.map.start)) &&
+         (!a.hasStart || a.map.start == b.map.start) &&
          a.map.hasExit == b.map.hasExit && (!a.map.hasExit || a.map.exit == b.map.exit);
 }
 
@@ -52,22 +47,10 @@ bool Become(const EditedMap& next) {
   return true;
 }
 
-// A map coordinate wrapped into -16..15.
-int16_t Wrapped(int16_t value) {
-  return static_cast<int16_t>(((value - maps::kLowestCoordinate) % maps::kMapSide + maps::kMapSide) % maps::kMapSide +
-                              maps::kLowestCoordinate);
-}
-
-maps::MapCell WrappedCell(maps::MapCell cell) { return {Wrapped(cell.x), Wrapped(cell.y)}; }
+maps::MapCell WrappedCell(maps::MapCell cell) { return {maps::WrapCoordinate(cell.x), maps::WrapCoordinate(cell.y)}; }
 
 int8_t& CellOf(maps::MazeMap& map, maps::MapCell cell) {
   return map.cells[cell.y - maps::kLowestCoordinate][cell.x - maps::kLowestCoordinate];
-}
-
-bool WriteText(const std::string& file, const std::string& text, std::string& error) {
-  platform::WholeFile out = platform::BeginWholeFile(file, platform::FileKind::kText);
-  if (out.out != nullptr) std::fputs(text.c_str(), out.out);
-  return platform::FinishWholeFile(out, error);
 }
 
 }  // namespace
@@ -156,7 +139,7 @@ bool Redo() {
 bool SaveMap(const std::string& file, std::string& error) {
   error = maps::UnplayableBecause(gEditor.now.map, gEditor.now.hasStart);
   if (!error.empty()) return false;
-  if (!WriteText(file, maps::FormatMapText(gEditor.now.map), error)) return false;
+  if (!platform::WriteWholeFile(file, maps::FormatMapText(gEditor.now.map), error)) return false;
   gEditor.file = file;
   gEditor.saved = gEditor.now;
   return true;
@@ -178,12 +161,7 @@ bool ReloadMap(std::string& error) {
 std::string BackupFile() { return gEditor.file.empty() ? "unsaved.map" : gEditor.file + ".unsaved"; }
 
 bool KeepUnsavedMap(std::string& error) {
-  std::string text = maps::FormatMapText(gEditor.now.map);
-  if (!gEditor.now.hasStart) {
-    const size_t start = text.find("\nstart ");
-    if (start != std::string::npos) text.insert(start + 1, "; no start yet: ");
-  }
-  return WriteText(BackupFile(), text, error);
+  return platform::WriteWholeFile(BackupFile(), maps::FormatMapText(gEditor.now.map, gEditor.now.hasStart), error);
 }
 
 }  // namespace voskar::editor

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "voskar/graphics/framebuffer.h"
+#include "voskar/graphics/line_walk.h"
 #include "voskar/graphics/text.h"
 
 namespace voskar::graphics {
@@ -41,21 +41,14 @@ void FillRow(int y, int x0, int x1) {
   }
 }
 
-// Bresenham's walk; `step` counts pixels from the start point so the dotted pattern restarts
-// with every line.
-void WalkLine(int x, int y, int x2, int y2) {
+// `step` counts pixels from the start point so the dotted pattern restarts with every line.
+void StyledLine(int x1, int y1, int x2, int y2) {
   const uint16_t pattern = gState.lineStyle == LineStyle::kDotted ? kDottedPattern : 0xFFFF;
-  const int dx = std::abs(x2 - x), sx = x < x2 ? 1 : -1;
-  const int dy = -std::abs(y2 - y), sy = y < y2 ? 1 : -1;
-  for (int err = dx + dy, step = 0;; ++step) {
-    if (pattern >> (15 - step % 16) & 1) {
-      PutPixel(int16_t(x), int16_t(y), gState.color);
-    }
-    if (x == x2 && y == y2) return;
-    const int e2 = 2 * err;
-    if (e2 >= dy) err += dy, x += sx;
-    if (e2 <= dx) err += dx, y += sy;
-  }
+  int step = 0;
+  WalkLine(x1, y1, x2, y2, [&](int x, int y) {
+    if (pattern >> (15 - step % 16) & 1) PutPixel(int16_t(x), int16_t(y), gState.color);
+    ++step;
+  });
 }
 
 }  // namespace
@@ -102,7 +95,7 @@ void Rectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) {
 // A solid line along a row or a column sets every pixel between its ends, as the walk
 // would; the emulated screen's frame and grid are all such lines.
 void Line(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  if (gState.lineStyle != LineStyle::kSolid || (x1 != x2 && y1 != y2)) return WalkLine(x1, y1, x2, y2);
+  if (gState.lineStyle != LineStyle::kSolid || (x1 != x2 && y1 != y2)) return StyledLine(x1, y1, x2, y2);
   if (y1 == y2) {
     const int x0 = std::max<int>(std::min(x1, x2), 0), x3 = std::min<int>(std::max(x1, x2), kScreenWidth - 1);
     if (y1 >= 0 && y1 < kScreenHeight && x0 <= x3) FillScreenSpan(y1, x0, x3, gState.color);

@@ -1,9 +1,8 @@
 // Drawing the map panel and telling its parts apart under the mouse.
 #include "voskar/graphics/map_panel.h"
 
-#include <cstdlib>
-
 #include "voskar/graphics/font8x14.h"
+#include "voskar/graphics/line_walk.h"
 #include "voskar/graphics/palette.h"
 
 namespace voskar::graphics {
@@ -57,21 +56,7 @@ class MapCanvas {
   }
 
   void Line(int x0, int y0, int x1, int y1, uint8_t colour) {
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    for (int error = dx + dy;;) {
-      Mark(x0, y0, colour);
-      if (x0 == x1 && y0 == y1) return;
-      const int twice = 2 * error;
-      if (twice >= dy) {
-        error += dy;
-        x0 += sx;
-      }
-      if (twice <= dx) {
-        error += dx;
-        y0 += sy;
-      }
-    }
+    WalkLine(x0, y0, x1, y1, [&](int x, int y) { Mark(x, y, colour); });
   }
 
  private:
@@ -98,15 +83,18 @@ void DrawCells(IndexedPicture& picture, const MapPanelContent& content) {
   }
 }
 
-// The exit: a chequer of white and black in its cell.
+// The exit's mark: 8 x 8 pixels of white and black squares, two pixels a side.
+void DrawChequer(IndexedPicture& picture, int left, int top) {
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) picture.Put(left + x, top + y, ((x / 2 + y / 2) & 1) ? kBlack : kWhite);
+  }
+}
+
+// The exit: the chequer in its cell.
 void DrawExit(IndexedPicture& picture, const MapPanelContent& content) {
   if (!content.exit.shown) return;
   const PanelPoint corner = CellCorner(content.exit.column, content.exit.row);
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      picture.Put(corner.x + 1 + x, corner.y + 1 + y, ((x / 2 + y / 2) & 1) ? kBlack : kWhite);
-    }
-  }
+  DrawChequer(picture, corner.x + 1, corner.y + 1);
 }
 
 int Heading(const MapMark& mark) { return Wrap(mark.heading, 24); }
@@ -169,11 +157,7 @@ void DrawPalette(IndexedPicture& picture, const MapPanelContent& content) {
   }
   picture.Frame(kStartToolLeft + 4, kPaletteTop + 4, 8, 8, kStartColour);
   picture.Text(kStartToolLeft + 16, kPaletteTop + 1, "S", kWhite, 1);
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      picture.Put(kExitToolLeft + 4 + x, kPaletteTop + 4 + y, ((x / 2 + y / 2) & 1) ? kBlack : kWhite);
-    }
-  }
+  DrawChequer(picture, kExitToolLeft + 4, kPaletteTop + 4);
   picture.Text(kExitToolLeft + 16, kPaletteTop + 1, "E", kWhite, 1);
   // The tool in use is underlined; for painting, the colour chosen.
   int left = kMapLeft + (content.colour & 15) * kSwatchWidth, width = kSwatchWidth;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "voskar/maps/map_syntax.h"
+#include "voskar/maps/playable.h"
 
 namespace voskar::maps {
 
@@ -273,26 +274,17 @@ bool ReadLine(Reader& r, Line& line, MapSourceLine& kept) {
   return UnknownCharacter(r, line);
 }
 
-std::string CellName(const MapCell& cell) {
-  return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
-}
-
-// What can be told only once the whole file is read: the rows, the start, the exit.
+// What can be told only once the whole file is read: the rows, the start, then the rules a
+// playable map keeps, at the line they are about.
 bool CheckWhole(Reader& r, int lastLine, int endColumn) {
   if (r.rows < kMapSide) {
     return r.Fail(lastLine, endColumn, "the map ends after " + std::to_string(r.rows) + " rows; it has 32");
   }
   if (r.startLine == 0) return r.Fail(lastLine, endColumn, "no start line (start X Y HEADING)");
-  const MapCell& start = r.map.start.cell;
-  if (CellAt(r.map, start.x, start.y) != 0) {
-    return r.Fail(r.startLine, r.startColumn, "the start cell " + CellName(start) + " is inside a block");
-  }
-  if (!r.map.hasExit) return true;
-  if (CellAt(r.map, r.map.exit.x, r.map.exit.y) != 0) {
-    return r.Fail(r.exitLine, r.exitColumn, "the exit cell " + CellName(r.map.exit) + " is inside a block");
-  }
-  if (r.map.exit == start) return r.Fail(r.exitLine, r.exitColumn, "the exit is the start cell");
-  return true;
+  bool atExit = false;
+  const std::string fault = UnplayableBecause(r.map, true, atExit);
+  if (fault.empty()) return true;
+  return atExit ? r.Fail(r.exitLine, r.exitColumn, fault) : r.Fail(r.startLine, r.startColumn, fault);
 }
 
 // The text without the byte-order mark that Windows editors put before it, and the Ctrl-Z

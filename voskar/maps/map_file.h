@@ -29,6 +29,9 @@ bool ReadMapFile(const std::string& path, MazeMap& map, std::string& message);
 /// the cells and keyword lines that changed in the writer's spelling, an exit or a name it
 /// did not have after its start line, and a keyword line whose value has gone left out (its
 /// comment kept). A map made in memory comes with comments that explain the format.
-std::string FormatMapText(const MazeMap& map);
+/// `hasStart` false (a map whose start was taken away in the editor): the start line is
+/// written as a comment, "; no start yet: " before it, so that the file reads as a map that
+/// has no start.
+std::string FormatMapText(const MazeMap& map, bool hasStart = true);
 
 }  // namespace voskar::maps

@@ -24,6 +24,10 @@ std::optional<int8_t> CellValue(char c) {
 
 char CellCharacter(int8_t value) { return kCellCharacters[value & 15]; }
 
+std::string CellName(const MapCell& cell) {
+  return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+}
+
 bool IsNameCharacter(char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
   return c != '\0' && std::strchr(kNamePunctuation, c) != nullptr;

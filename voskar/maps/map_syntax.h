@@ -16,6 +16,9 @@ std::optional<int8_t> CellValue(char c);
 /// The character the writer gives a cell: '.' for open floor, '1'-'9', 'A'-'F'.
 char CellCharacter(int8_t value);
 
+/// A cell as messages name it: "(X, Y)".
+std::string CellName(const MapCell& cell);
+
 /// True for the characters a name may hold: those the C64 shows in either character set
 /// (letters, digits, the blank and ! " # $ % & ' ( ) * + , - . / : < = > ? @ [ ]); ';' begins
 /// a comment instead.

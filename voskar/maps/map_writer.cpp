@@ -13,6 +13,9 @@ namespace {
 // Written rows start in this column, so that a comment above them can mark their columns.
 constexpr int kRowIndent = 4;
 
+// Before the start line of a map that has no start: the line is a comment then.
+constexpr const char* kNoStartYet = "; no start yet: ";
+
 // ";   |       |       |       |      |": a mark above x = -16, -8, 0, 8 and 15.
 std::string Ruler() {
   std::string ruler = ";" + std::string(kRowIndent - 1, ' ');
@@ -20,7 +23,7 @@ std::string Ruler() {
   return ruler;
 }
 
-std::string ExplainedText(const MazeMap& map) {
+std::string ExplainedText(const MazeMap& map, bool hasStart) {
   std::string text =
       "; A maze for VOSKAR and the maze game: 32 rows of 32 cells, one character a cell.\n"
       "; '.' is open floor; 1-9 and A-F are a block in that colour of VOSKAR's palette:\n"
@@ -35,7 +38,7 @@ std::string ExplainedText(const MazeMap& map) {
       ";                            of the cell (0-2 each, 0 0 its low-x, low-y corner)\n"
       "; exit X Y                   the cell that ends the game (no exit line: no exit)\n"
       "; name TEXT                  the maze's name, up to 40 characters (no name line: none)\n\n";
-  text += StartLine(map.start) + "\n";
+  text += (hasStart ? "" : kNoStartYet) + StartLine(map.start) + "\n";
   if (map.hasExit) text += ExitLine(map.exit) + "\n";
   if (!map.name.empty()) text += NameLine(map.name) + "\n";
   text += "\n" + Ruler() + "   x = -16, -8, 0, 8 and 15\n";
@@ -71,7 +74,7 @@ void DropKeyword(const MapSourceLine& line, std::string& text) {
   if (comment != std::string::npos) text += line.text.substr(0, line.valueAt) + line.text.substr(comment) + "\n";
 }
 
-std::string SourceText(const MazeMap& map) {
+std::string SourceText(const MazeMap& map, bool hasStart) {
   bool exitWritten = false, nameWritten = false;
   for (const MapSourceLine& line : map.source) {
     exitWritten |= line.kind == MapSourceLine::Kind::kExit && map.hasExit;
@@ -83,7 +86,7 @@ std::string SourceText(const MazeMap& map) {
       case MapSourceLine::Kind::kText: text += line.text + "\n"; break;
       case MapSourceLine::Kind::kRow: text += RowLine(line, map) + "\n"; break;
       case MapSourceLine::Kind::kStart:
-        text += KeywordLine(line, StartLine(map.start)) + "\n";
+        text += (hasStart ? "" : kNoStartYet) + KeywordLine(line, StartLine(map.start)) + "\n";
         // An exit or a name the file did not have goes after the start.
         if (map.hasExit && !exitWritten) text += ExitLine(map.exit) + "\n";
         if (!map.name.empty() && !nameWritten) text += NameLine(map.name) + "\n";
@@ -109,6 +112,8 @@ std::string SourceText(const MazeMap& map) {
 
 }  // namespace
 
-std::string FormatMapText(const MazeMap& map) { return map.source.empty() ? ExplainedText(map) : SourceText(map); }
+std::string FormatMapText(const MazeMap& map, bool hasStart) {
+  return map.source.empty() ? ExplainedText(map, hasStart) : SourceText(map, hasStart);
+}
 
 }  // namespace voskar::maps

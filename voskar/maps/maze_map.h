@@ -18,6 +18,15 @@ inline constexpr int kHeadings = 24;
 /// Sub-squares per side of a cell.
 inline constexpr int kSubSquares = 3;
 
+/// `value` wrapped into 0..period - 1, negative values too (a heading, a sub-square, a panel
+/// column).
+constexpr int16_t Wrap(int value, int period) { return static_cast<int16_t>((value % period + period) % period); }
+
+/// A map coordinate wrapped into -16..15, as the map wraps.
+constexpr int16_t WrapCoordinate(int value) {
+  return static_cast<int16_t>(Wrap(value - kLowestCoordinate, kMapSide) + kLowestCoordinate);
+}
+
 /// A map cell: 0 is open floor, 1..15 a block and VOSKAR's palette colour of its faces.
 using MapCells = std::array<std::array<int8_t, kMapSide>, kMapSide>;  // [y + 16][x + 16]
 
@@ -32,6 +41,7 @@ struct MapStart {
   MapCell cell;
   int16_t heading = 0;             ///< 0..23
   int16_t subX = 2, subY = 0;      ///< sub-square of the cell, each 0..2
+  bool operator==(const MapStart&) const = default;
 };
 
 /// The longest name a maze may have: one row of the C64's screen.

@@ -13,4 +13,8 @@ namespace voskar::maps {
 /// inside a block", "the exit is the start cell". `hasStart` false: the map has no start yet.
 std::string UnplayableBecause(const MazeMap& map, bool hasStart);
 
+/// The same, with `atExit` true when what stops it is the exit (a map file's exit line) and
+/// false when it is the start.
+std::string UnplayableBecause(const MazeMap& map, bool hasStart, bool& atExit);
+
 }  // namespace voskar::maps

@@ -207,5 +207,28 @@ TEST_F(MapEditTest, TheBackupLiesBesideTheMapAndReadsBack) {
   EXPECT_NE(error.find("no start line"), std::string::npos) << error;
 }
 
+// A start taken away stays away in the backup wherever the file had its start line: first in
+// the file, indented, with a comment after it.
+TEST_F(MapEditTest, TheBackupOfAMapWithoutAStartHasNoStartWhereverItsLineWas) {
+  const std::string rows = [] {
+    std::string text;
+    for (int row = 0; row < 32; ++row) text += std::string(32, '.') + "\n";
+    return text;
+  }();
+  const std::string starts[] = {"start 1 2 6", "   start 1 2 6", "\tstart 1 2 6 0 1   ; facing up"};
+  for (const std::string& start : starts) {
+    maps::MazeMap map;
+    std::string error;
+    ASSERT_TRUE(maps::ParseMapText(start + "\n" + rows, "m.map", map, error)) << error;
+    BeginEditing(map, "m.map");
+    RemoveStart();
+    ASSERT_TRUE(KeepUnsavedMap(error)) << error;
+    EXPECT_EQ(Slurp("m.map.unsaved"), "; no start yet: " + start + "\n" + rows) << start;
+    maps::MazeMap read;
+    EXPECT_FALSE(maps::ReadMapFile("m.map.unsaved", read, error)) << start;
+    EXPECT_EQ(error, "m.map.unsaved:33:33: no start line (start X Y HEADING)") << start;
+  }
+}
+
 }  // namespace
 }  // namespace voskar::editor

@@ -197,6 +197,27 @@ TEST_F(VoskarMapOptionsTest, WriteMapKeepsTheMapsComments) {
   EXPECT_EQ(Slurp(dir_ / "out.map"), text);
 }
 
+// A NUL byte in a comment is a byte of the file like any other: --write-map and Ctrl-S write the
+// whole map, not the part before it.
+TEST_F(VoskarMapOptionsTest, ANulInACommentIsWrittenWithTheRest) {
+  MazeMap map;
+  map.start = {{0, 0}, 6, 1, 1};
+  const std::string text = std::string("; saved by an editor that left a \0 here\n", 40) + FormatMapText(map);
+  ASSERT_EQ(text.find('\0'), 33u);
+  Write("nul.map", text);
+  Outcome run = Voskar("--map nul.map --write-map out.map");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Slurp(dir_ / "out.map"), text);
+  run = Voskar(R"(--map nul.map --keys '\m{5,-5}\x13' --png end.png)");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  MazeMap edited;
+  std::string message;
+  ASSERT_TRUE(ParseMapText(text, "nul.map", edited, message)) << message;
+  edited.cells[-5 + 16][5 + 16] = 1;
+  EXPECT_EQ(Slurp(dir_ / "nul.map"), FormatMapText(edited));
+}
+
 // A map edited with keys and clicks, headless: map mode's keys, a drag, a click cleared again,
 // an undo, the exit; --write-map writes the map as the keys left it, and nothing else is written.
 TEST_F(VoskarMapOptionsTest, KeysEditTheMapAndWriteMapWritesTheEdits) {
