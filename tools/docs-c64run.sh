@@ -13,21 +13,14 @@ set -euo pipefail
 bin=$(realpath "$1")
 check=${2:-}
 docs=$(realpath "$(dirname "$0")/../docs")
+. "$docs/../examples/maze/walks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$docs/../examples/maze/build.sh" "$bin" "$work/maze" > "$work/maze.log" 2>&1
 mkdir -p "$work/new"
 
 status=0
-shot() {  # NAME KEYS
-  local end
-  end=$("$bin/c64run" "$work/maze/MAZE.PRG" --keys "$2" --until-getin-exhausted --cycles 2> /dev/null |
-    sed -n 's/^cycles //p')
-  # the game then waits for a key until the cycle budget ends the run (status 3)
-  "$bin/c64run" "$work/maze/MAZE.PRG" --keys "$2" --max-cycles $(((end / 19656 + 2) * 19656)) --png "$work/new/$1" \
-    2> /dev/null || [ $? = 3 ]
-}
-shot c64run-maze.png "  IIJ"
+waiting_picture "$bin/c64run" "$work/maze/MAZE.PRG" "  IIJ" 2 "$work/new/c64run-maze.png"
 # Named from the tree's top, the manual's pictures are reported as docs/NAME.
 if [ "$check" = --check ]; then
   (cd "$docs/.." && tools/keep-pictures.sh --prefix "docs-c64run: " "$work/new" docs --check) || status=1
