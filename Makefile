@@ -76,10 +76,12 @@ docs-frames: build
 	@tools/docs-c64run.sh $(BUILD)/bin
 	@examples/raster/pictures.sh $(BUILD)/bin $(BUILD)/raster-pictures
 	@# docs/c64run-window.png: a screenshot of c64run's window under Xvfb, taken by its test (which
-	@# fails on the old picture after it has taken the new one).
+	@# fails on the old picture after it has taken the new one), kept as tools/keep-pictures.sh keeps
+	@# the examples' pictures (one that shows the same is left as it is).
 	@cd $(BUILD) && ctest -R '^c64run_window$$' > /dev/null || true
-	@shot=$(BUILD)/tests/c64/play/window/maze/window-at-60.png; \
-	  if [ -f "$$shot" ]; then convert "$$shot" -strip docs/c64run-window.png && echo "docs-frames: wrote docs/c64run-window.png"; \
+	@shot=$(BUILD)/tests/c64/play/window/maze/window-at-60.png new=$(BUILD)/window-picture; \
+	  if [ -f "$$shot" ]; then rm -rf "$$new" && mkdir -p "$$new" && convert "$$shot" -strip "$$new/c64run-window.png" && \
+	    tools/keep-pictures.sh "$$new" docs && echo "docs-frames: wrote docs/c64run-window.png"; \
 	  else echo "docs-frames: c64run's window test took no screenshot of the maze (ctest -V -R '^c64run_window$$' says why)"; fi
 
 bench: deps build

@@ -6,17 +6,19 @@
 # speaker's pace, so the sound's work is in the figure.
 #   c64run_window_idle.sh C64RUN MAZE.PRG
 set -u
-if [ -z "${C64_IDLE_DISPLAY:-}" ]; then
-  for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "c64run window: $tool is not installed (not measured)"; exit 0; }
-  done
-  exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" env C64_IDLE_DISPLAY=1 "$0" "$@"
-fi
+for tool in Xvfb xauth xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "c64run window: $tool is not installed (not measured)"; exit 0; }
+done
 c64run=$(realpath "$1") game=$(realpath "$2")
+# The X server: the window tests' own (tests/platform/devices/own_xvfb.sh). Not measured is no
+# failure here.
+fail() { echo "c64run window: $* (not measured)"; exit 0; }
+. "$(dirname "$0")/../tests/platform/devices/own_xvfb.sh"
 export SDL_AUDIODRIVER=dummy
 ticks=$(getconf CLK_TCK)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; stop_own_xvfb' EXIT
+start_own_xvfb
 cd "$work" || exit 1
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }

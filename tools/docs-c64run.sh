@@ -5,34 +5,29 @@
 # for the next key); and the manual's break at the game's label `bump`, as c64run prints it.
 # Part of make docs-frames.
 # Usage: docs-c64run.sh BIN_DIR [--check]
-#   (BIN_DIR holds keldra, keldra-labels, voskar and c64run; --check compares instead of
-#   writing, status 1 when a picture differs pixel for pixel, with ImageMagick's compare, or
-#   the break's lines differ from the manual's)
+#   (BIN_DIR holds keldra, keldra-labels, voskar and c64run; the pictures go through
+#   tools/keep-pictures.sh, which leaves one that shows the same as the manual's as it is;
+#   --check compares instead of writing, status 1 when a picture differs pixel for pixel, with
+#   ImageMagick's compare, or the break's lines differ from the manual's)
 set -euo pipefail
 bin=$(realpath "$1")
 check=${2:-}
 docs=$(realpath "$(dirname "$0")/../docs")
+. "$docs/../examples/maze/walks.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$docs/../examples/maze/build.sh" "$bin" "$work/maze" > "$work/maze.log" 2>&1
+mkdir -p "$work/new"
 
 status=0
-shot() {  # NAME KEYS
-  local end
-  end=$("$bin/c64run" "$work/maze/MAZE.PRG" --keys "$2" --until-getin-exhausted --cycles 2> /dev/null |
-    sed -n 's/^cycles //p')
-  # the game then waits for a key until the cycle budget ends the run (status 3)
-  "$bin/c64run" "$work/maze/MAZE.PRG" --keys "$2" --max-cycles $(((end / 19656 + 2) * 19656)) --png "$work/$1" \
-    2> /dev/null || [ $? = 3 ]
-  if [ "$check" = --check ]; then
-    differ=$(compare -metric AE "$work/$1" "$docs/$1" null: 2>&1) || true
-    [ "$differ" = 0 ] || { echo "docs-c64run: $1 differs from docs/$1 ($differ)"; status=1; }
-  else
-    cp "$work/$1" "$docs/$1"
-    echo "docs-c64run: $1"
-  fi
-}
-shot c64run-maze.png "  IIJ"
+waiting_picture "$bin/c64run" "$work/maze/MAZE.PRG" "  IIJ" 2 "$work/new/c64run-maze.png"
+# Named from the tree's top, the manual's pictures are reported as docs/NAME.
+if [ "$check" = --check ]; then
+  (cd "$docs/.." && tools/keep-pictures.sh --prefix "docs-c64run: " "$work/new" docs --check) || status=1
+else
+  (cd "$docs/.." && tools/keep-pictures.sh --prefix "docs-c64run: " "$work/new" docs)
+  for picture in "$work"/new/*; do echo "docs-c64run: $(basename "$picture")"; done
+fi
 
 # The break at a label (the section "Break points"): the game of corridors.map with its labels,
 # two steps back after the spaces at the title and the level's name, the second into the wall.

@@ -3,8 +3,15 @@
 # manuals: a picture that shows the same as the kept one, pixel for pixel (an animation frame by
 # frame, with the same delays), is left as it is, since the same picture may be encoded in more
 # than one way; with --check, the others are reported instead of written (status 1).
-# Usage: keep-pictures.sh NEW_DIR KEPT_DIR [--check]   (needs ImageMagick's convert, identify, compare)
+# Usage: keep-pictures.sh [--prefix TEXT] NEW_DIR KEPT_DIR [--check]
+#   (needs ImageMagick's convert, identify, compare; each report starts with TEXT, by default
+#   "pictures: ")
 set -euo pipefail
+prefix="pictures: "
+if [ "${1:-}" = --prefix ]; then
+  prefix=$2
+  shift 2
+fi
 new=$1
 kept=$2
 check=${3:-}
@@ -42,7 +49,7 @@ for picture in "$new"/*; do
   if same "$picture" "$into" > "$work/why"; then
     continue
   elif [ "$check" = --check ]; then
-    sed 's/^/pictures: /' "$work/why"
+    while IFS= read -r line; do printf '%s%s\n' "$prefix" "$line"; done < "$work/why"
     status=1
   else
     cp "$picture" "$into"

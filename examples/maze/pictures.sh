@@ -13,6 +13,7 @@ bin=$(realpath "$1")
 work=$(realpath -m "$2")
 check=${3:-}
 here=$(dirname "$(realpath "$0")")
+. "$here/walks.sh"
 frame=19656  # cycles of a PAL frame
 mkdir -p "$work/new"
 rm -f "$work"/new/*
@@ -21,7 +22,6 @@ rm -f "$work"/new/*
 "$here/build.sh" "$bin" "$work/levels" "$here/maps/room.map" "$here/maps/corridors.map" "$here/maps/gallery.map" \
   > "$work/levels.log"
 
-keys() { printf "%${2}s" | tr ' ' "$1"; }
 # Runs the game (NAME of its folder, then c64run's options) to its cycle budget; that end is
 # the point of these runs, so its status 3 is not a failure.
 run() {
@@ -40,22 +40,17 @@ cycles() {  # GAME OPTIONS...: the cycle at which the run stops
 # waits for the next one. The game reads no key while it works out its floor marks, at the
 # title; the keyboard buffer keeps the first ten.
 shot() {  # NAME GAME KEYS
-  local end
-  end=$(cycles "$2" --keys "$3" --until-getin-exhausted)
-  run "$2" --keys "$3" --max-cycles $(((end / frame + 2) * frame)) --png "$work/new/$1.png"
+  waiting_picture "$bin/c64run" "$work/$2/MAZE.PRG" "$3" 2 "$work/new/$1.png"
 }
-corridors=$(keys I 20)$(keys L 6)$(keys I 24)$(keys J 6)$(keys I 24)$(keys J 6)$(keys I 18)$(keys L 6)$(keys I 18)$(keys L 6)$(keys I 47)
-room=$(keys J 6)$(keys I 10)$(keys J 6)$(keys I 22)
-gallery=$(keys I 54)
 shot title levels ""
-shot level levels "  $room "
-shot gallery levels "  $room  $corridors  $(keys I 20)"
-shot total levels "  $room  $corridors  $gallery"
+shot level levels "  $room_walk "
+shot gallery levels "  $room_walk  $corridors_walk  $(keys I 20)"
+shot total levels "  $room_walk  $corridors_walk  $gallery_walk"
 shot start maze "  "
 shot corridors-start corridors "  "
 shot corridors-bump corridors "  KK"
 shot corridors-turn corridors "  $(keys I 19)$(keys L 6)"
-shot corridors-exit corridors "  $corridors"
+shot corridors-exit corridors "  $corridors_walk"
 
 # A walk at a walker's pace: "{0}" is a key the game passes over, a turn of the keyboard scan
 # (two jiffies), so "I{0}{0}{0}{0}{0}" is a step every 0.2 s. The first ten fill the keyboard

@@ -17,6 +17,17 @@ command -v wine >/dev/null || { echo "test-windows: wine is not installed (tools
 failed=()
 section() { echo; echo "=== Windows: $1"; }
 verdict() { [ "$2" = 0 ] || failed+=("$1"); }
+# The window legs' tools: an X server of each run's own (Xvfb, its key by xauth), xdotool and
+# ImageMagick's import, and the Linux build's test programs named (its tests/bin).
+window_tools_present() {  # LINUX-TEST-PROGRAM...
+  local tool
+  for tool in Xvfb xauth xdotool import; do
+    command -v "$tool" >/dev/null || return 1
+  done
+  for tool in "$@"; do
+    [ -x "$linux/tests/bin/$tool" ] || return 1
+  done
+}
 
 # A command per program that runs it through wine-run, for the scripts that
 # take a program's path.
@@ -43,14 +54,13 @@ if [ -x "$wrappers/c64run" ]; then
   tests/c64/run/check.sh "$wrappers/c64run" "$root/tests/c64/run/golden"
   verdict "c64run golden runs" $?
   section "c64run's window under Xvfb"
-  if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null &&
-     [ -x "$linux/tests/bin/c64-window-compare" ] && [ -x "$linux/tests/bin/kit-x11-close" ]; then
+  if window_tools_present c64-window-compare kit-x11-close; then
     wineserver -w
     tools/windows/c64run-window.sh "$win/bin/c64run.exe" "$linux" "$win/checks/c64run-window"
     verdict "c64run window" $?
     wineserver -w
   else
-    echo "test-windows: xvfb-run, xdotool, import or the Linux build's c64-window-compare or kit-x11-close missing"
+    echo "test-windows: Xvfb, xauth, xdotool, import or the Linux build's c64-window-compare or kit-x11-close missing"
     failed+=("c64run window: its tools")
   fi
 fi
@@ -73,7 +83,7 @@ if [ -x "$wrappers/voskar" ]; then
     verdict "VOSKAR $check" $?
   done
   section "VOSKAR's window under Xvfb"
-  if command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null; then
+  if window_tools_present; then
     # The wine session of the runs without a display must be over, or the window would join
     # its desktop, which has no screen.
     wineserver -w
@@ -114,8 +124,7 @@ section "the kit's window under Xvfb (tools/probes' kit-window-probe.exe)"
 if [ ! -f "$win/probes/kit-window-probe.exe" ]; then
   echo "test-windows: $win/probes/kit-window-probe.exe was not built"
   failed+=("kit-window-probe.exe built")
-elif command -v Xvfb >/dev/null && command -v xauth >/dev/null && command -v xdotool >/dev/null && command -v import >/dev/null &&
-     [ -x "$linux/tests/bin/kit-x11-close" ]; then
+elif window_tools_present kit-x11-close; then
   wineserver -w
   tests/platform/devices/window_probe.sh "$linux/tests/bin/kit-x11-close" "$win/checks/window-probe" \
     wine "$win/probes/kit-window-probe.exe"

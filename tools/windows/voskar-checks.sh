@@ -13,6 +13,7 @@ set -u
 check=$1 voskar=$2 linux=$3 scratch=$4
 root=$(cd "$(dirname "$0")/../.." && pwd)
 golden=$root/tests/voskar/golden
+. "$root/tests/voskar/panel_frame.sh"
 rm -rf "$scratch" && mkdir -p "$scratch"
 
 fail() { echo "FAIL voskar $check: $*"; exit 1; }
@@ -58,10 +59,8 @@ case "$check" in
     # the C64 panel's picture, the window's (for the map panel), and the panel's note after the
     # last key.
     frame() {
-      (cd "$f" && "$linux/bin/voskar" --keys "$1" --png "$f/$2.png" --c64-png "$f/$2.c64.png" \
-         --window-png "$f/$2.window.png" >/dev/null 2>&1) ||
+      panel_frame "$linux/bin/voskar" "$f" "$1" "$f/$2.png" "${@:3}" >/dev/null 2>&1 ||
         fail "the Linux voskar could not render \"$1\""
-      [ $# -lt 3 ] || printf '%s' "$3" >"$f/$2.note"
     }
     frame '' start
     frame 'r' turned

@@ -21,40 +21,41 @@ done
 c64run=$(realpath "$1") compare=$(realpath "$2") maze=$(realpath "$3") work=$(realpath -m "$4")
 here=$(dirname "$(realpath "$0")")
 check=$here/../../voskar/window_check.sh
+. "$here/../../../examples/maze/walks.sh"
+. "$here/window_shots.sh"
 rm -rf "$work" && mkdir -p "$work/at"
 cd "$work" || exit 1
 # No sound card here: SDL's silent driver takes the samples at the speaker's pace.
 export SDL_AUDIODRIVER=dummy
-frame=19656
 
 fail() { echo "levels: $*" >&2; exit 1; }
-keys() { printf "%${2}s" | tr ' ' "$1"; }
 
 # The game's keys, stretch by stretch: the name of the screen each ends at, then its keys. The
-# walks are the game's own tests' (tests/maze/levels_test.cpp); a space goes on from the title,
-# from a level's name and from its exit.
+# walks (examples/maze/walks.sh) are the game's own tests' (tests/maze/levels_test.cpp), each
+# split after the keys to the view kept of its level; a space goes on from the title, from a
+# level's name and from its exit.
 stretches=(
   title ""
   level-1 " "
-  view-1 " $(keys J 6)$(keys I 10)"
-  exit-1 "$(keys J 6)$(keys I 22)"
+  view-1 " ${room_walk:0:16}"
+  exit-1 "${room_walk:16}"
   level-2 " "
-  view-2 " $(keys I 20)$(keys L 6)$(keys I 24)$(keys J 6)$(keys I 2)"
-  exit-2 "$(keys I 22)$(keys J 6)$(keys I 18)$(keys L 6)$(keys I 18)$(keys L 6)$(keys I 47)"
+  view-2 " ${corridors_walk:0:58}"
+  exit-2 "${corridors_walk:58}"
   level-3 " "
-  view-3 " $(keys I 20)"
-  total "$(keys I 34)"
+  view-3 " ${gallery_walk:0:20}"
+  total "${gallery_walk:20}"
   title-again " "
 )
 
 # The picture the keys lead to headless: the last frame complete 30 frames after the game asked
 # for a key with none left (once a refused step's red flash would have faded).
 shot() {  # KEYS PICTURE
-  local end
-  end=$("$c64run" "$maze" --keys "$1" --until-getin-exhausted --cycles 2>/dev/null | sed -n 's/^cycles //p')
-  [ -n "$end" ] || fail "the headless run after \"$1\" did not end at GETIN"
-  "$c64run" "$maze" --keys "$1" --max-cycles $(((end / frame + 30) * frame)) --png "$2" 2>/dev/null
-  [ $? = 3 ] || fail "the headless run to $2 did not end with its budget"
+  waiting_picture "$c64run" "$maze" "$1" 30 "$2"
+  case $? in
+    1) fail "the headless run after \"$1\" did not end at GETIN" ;;
+    2) fail "the headless run to $2 did not end with its budget" ;;
+  esac
 }
 
 # Each stretch in pieces of at most ten keys, each piece waiting for its picture in the window.
@@ -89,13 +90,9 @@ grep -q "^c64run: stopped after [0-9]* cycles: the window was closed$" window/pr
   fail "no stop line for the closed window: $(cat window/program.out)"
 
 # The screenshot that first showed each named screen, kept as window-NAME.png.
-shots=$(ls window/shot-*.png | sort -V)
+shots_of window
 for ((i = 0; i < ${#names[@]}; i++)); do
-  for one in $shots; do
-    shots=${shots#*"$one"}
-    if "$compare" "${pictures[i]}" "$one" >/dev/null; then cp "$one" "window-${names[i]}.png"; break; fi
-  done
-  [ -f "window-${names[i]}.png" ] || fail "no screenshot showed ${pictures[i]}"
+  first_shot "$compare" "${pictures[i]}" "window-${names[i]}.png" || fail "no screenshot showed ${pictures[i]}"
 done
 
 # The sound of the same keys headless, two seconds on from the title again (the last exit's

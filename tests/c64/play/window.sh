@@ -29,6 +29,8 @@ c64run=$(realpath "$1") keldra=$(realpath "$2") compare=$(realpath "$3") fixture
 work=$(realpath -m "$5") maze=${6:+$(realpath "$6")}
 here=$(dirname "$(realpath "$0")")
 check=$here/../../voskar/window_check.sh
+. "$here/../../../examples/maze/walks.sh"
+. "$here/window_shots.sh"
 rm -rf "$work" && mkdir -p "$work"
 cd "$work" || exit 1
 # No sound card here: SDL's silent driver takes the samples at the speaker's pace.
@@ -45,7 +47,6 @@ window() {  # TITLE SHOTS EXIT STEP... -- C64RUN-ARGUMENTS
     *) fail "the window run in $shots failed" ;;
   esac
 }
-frame=19656
 
 # Keys typed in the window, and the same keys scripted headless.
 cp "$fixtures/echo.PRG" .
@@ -106,15 +107,16 @@ grep -q "cycles: returned to BASIC$" bars/program.out || fail "SPACE did not end
 [ -n "$maze" ] || { echo "window: passed (no maze game given)"; exit 0; }
 
 # The maze game played to its exit (a space at the title, one at the level's name, then the walk
-# of examples/maze/pictures.sh), ten keys at a time (the keyboard buffer's size), each stretch
+# of corridors.map in examples/maze/walks.sh), ten keys at a time (the keyboard buffer's size), each stretch
 # showing what the headless run shows after the same keys.
-keys() { printf "%${2}s" | tr ' ' "$1"; }
-walk="  "$(keys I 20)$(keys L 6)$(keys I 24)$(keys J 6)$(keys I 24)$(keys J 6)$(keys I 18)$(keys L 6)$(keys I 18)$(keys L 6)$(keys I 47)
+walk="  $corridors_walk"
 mkdir -p maze
 shot() {  # KEYS PICTURE: the view the keys lead to, once a refused step's red flash has faded
-  local end
-  end=$("$c64run" "$maze" --keys "$1" --until-getin-exhausted --cycles 2>/dev/null | sed -n 's/^cycles //p')
-  "$c64run" "$maze" --keys "$1" --max-cycles $(((end / frame + 30) * frame)) --png "$2" 2>/dev/null
+  waiting_picture "$c64run" "$maze" "$1" 30 "$2"
+  case $? in
+    1) fail "the headless run after \"$1\" did not end at GETIN" ;;
+    2) fail "the headless run to $2 did not end with its budget" ;;
+  esac
 }
 shot "" maze/at-0.png
 steps=(--expect maze/at-0.png)
@@ -131,13 +133,9 @@ window "c64run MAZE.PRG" "$work/maze" 0 "${steps[@]}" --key F12 --wait-file MAZE
 cmp -s "maze/at-${#walk}.png" MAZE-1.png || fail "the maze's last screenshot is not the exit's picture"
 
 # The screenshot that showed each stretch's picture, kept as window-at-N.png.
-shots=$(ls maze/shot-*.png | sort -V)
+shots_of maze
 for at in "${ats[@]}"; do
-  for one in $shots; do
-    shots=${shots#*"$one"}
-    if "$compare" "maze/at-$at.png" "$one" >/dev/null; then cp "$one" "maze/window-at-$at.png"; break; fi
-  done
-  [ -f "maze/window-at-$at.png" ] || fail "no screenshot showed maze/at-$at.png"
+  first_shot "$compare" "maze/at-$at.png" "maze/window-at-$at.png" || fail "no screenshot showed maze/at-$at.png"
 done
 
 # docs/c64run.md's picture of the window is the window showing the game 60 keys in (the title's

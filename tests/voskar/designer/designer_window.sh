@@ -12,15 +12,14 @@
 set -u
 voskar=$1 golden_table=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../panel_frame.sh"
 rm -rf "$work" && mkdir -p "$work/frames" "$work/window"
 
 # frame KEYS NAME [NOTE]: the frame and the C64 picture the scripted run of KEYS ends on, and
 # the note the panel shows after the last key.
 frame() {
-  (cd "$work/frames" && "$voskar" --keys "$1" --png "$work/frames/$2" --c64-png "$work/frames/${2%.png}.c64.png" \
-     --window-png "$work/frames/${2%.png}.window.png") ||
+  panel_frame "$voskar" "$work/frames" "$1" "$work/frames/$2" "${@:3}" ||
     { echo "designer_window: scripted run of \"$1\" failed"; exit 1; }
-  [ $# -lt 3 ] || printf '%s' "$3" > "$work/frames/${2%.png}.note"
 }
 frame '' start.png
 frame 'r' turned.png
@@ -37,10 +36,8 @@ frame '@i2' f2_loaded.png 'view2.sav loaded'
 mkdir -p "$work/frames/blocked/table.dat"
 # blocked KEYS NAME: as frame does, in a folder where table.dat is a folder.
 blocked() {
-  (cd "$work/frames/blocked" && "$voskar" --keys "$1" --png "$work/frames/$2" --c64-png "$work/frames/${2%.png}.c64.png" \
-     --window-png "$work/frames/${2%.png}.window.png") ||
+  panel_frame "$voskar" "$work/frames/blocked" "$1" "$work/frames/$2" 'table.dat NOT written: table.dat: Is a directory' ||
     { echo "designer_window: scripted run of \"$1\" failed"; exit 1; }
-  printf '%s' 'table.dat NOT written: table.dat: Is a directory' > "$work/frames/${2%.png}.note"
 }
 blocked '~' blocked.png
 blocked '~\e' blocked_after.png

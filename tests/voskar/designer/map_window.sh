@@ -13,6 +13,7 @@ set -u
 bin=$(cd "$1" && pwd) maze=$(cd "$2" && pwd) work=$3 scale=$4
 voskar=$bin/voskar
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../panel_frame.sh"
 rm -rf "$work" && mkdir -p "$work/frames" "$work/window"
 fail() { echo "map_window: $*" >&2; exit 1; }
 
@@ -25,9 +26,9 @@ steps=()
 # frames a scripted run of all of them ends on become what the window must show next.
 step() {
   keys+=$2
-  (cd "$work/frames" && rm -f scratch.map && "$voskar" --keys "$keys" --png "$1.png" --c64-png "$1.c64.png" \
-     --window-png "$1.window.png" > /dev/null 2>&1) || fail "the scripted run of \"$keys\" failed"
-  [ $# -lt 3 ] || printf '%s' "$3" > "$work/frames/$1.note"
+  rm -f "$work/frames/scratch.map"
+  panel_frame "$voskar" "$work/frames" "$keys" "$work/frames/$1.png" "${@:3}" > /dev/null 2>&1 ||
+    fail "the scripted run of \"$keys\" failed"
 }
 expect() { steps+=(--expect "$work/frames/$1.png"); }
 

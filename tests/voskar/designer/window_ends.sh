@@ -26,7 +26,7 @@ for driver in dummy offscreen; do
   case "$out" in "$(printf '\n\nGraphics error: ')"?*) ;; *) fail "SDL_VIDEODRIVER=$driver printed: $out" ;; esac
 done
 
-# A display number nobody uses, for a server that is not there and one of our own.
+# A display number nobody uses, for a server that is not there.
 free=$((300 + $$ % 500))
 while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
 for display in unset ":$free"; do
@@ -69,23 +69,25 @@ for how in windowclose windowkill; do
   [ "$text" = "Graphics error: the window was closed by another program" ] ||
     fail "after xdotool $how the program printed: $text"
 done
-# An X server of our own, ended while the window stands on it.
-if command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
-  Xvfb ":$free" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  server=$!
-  for _ in $(seq 100); do DISPLAY=":$free" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-  DISPLAY=":$free" "$voskar" >gone.out 2>&1 &
+# An X server of our own (tests/platform/devices/own_xvfb.sh), ended while the window stands on it.
+if command -v Xvfb >/dev/null 2>&1 && command -v xauth >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
+  . "$here/../../platform/devices/own_xvfb.sh"
+  program=""
+  trap '[ -n "$program" ] && kill "$program" 2>/dev/null; stop_own_xvfb' EXIT
+  start_own_xvfb
+  "$voskar" >gone.out 2>&1 &
   program=$!
-  DISPLAY=":$free" timeout 10 xdotool search --sync --onlyvisible --name '^VOSKAR$' >/dev/null ||
-    { kill "$server" "$program" 2>/dev/null; fail "no window on the display :$free"; }
-  kill "$server"
-  wait "$server" 2>/dev/null
+  timeout 10 xdotool search --sync --onlyvisible --name '^VOSKAR$' >/dev/null || fail "no window on the display $DISPLAY"
+  kill "$own_xvfb_pid"
+  wait "$own_xvfb_pid" 2>/dev/null
   for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$program" 2>/dev/null && { kill "$program"; fail "the program went on after its display ended"; }
+  kill -0 "$program" 2>/dev/null && fail "the program went on after its display ended"
   wait "$program"
   status=$?
+  program=""
   [ $status -eq 1 ] || fail "after the X server ended: status $status, not 1"
   text=$(grep -v '^$' gone.out)
   [ "$text" = "Graphics error: the display went away" ] || fail "after the X server ended the program printed: $text"
+  stop_own_xvfb
 fi
 echo "window_ends: passed"
