@@ -3,13 +3,15 @@
 # docs/frames/frames.txt names a PNG and the keys the scripted designer types before the
 # frame is taken (nothing: the initial view); tests/docs/frames_test.cpp checks the same list.
 # A NAME.c64.png is the same view as the C64 shows it (--c64-png), a NAME.window.png the whole
-# window with its panels at scale 1 (--window-png).
+# window with its panels at scale 1 (--window-png). A frame that shows the same as the kept one
+# is left as it is (tools/keep-pictures.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 frames=$(realpath docs/frames)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/new"
 
 while read -r name keys; do
   case "$name" in "" | "#"*) continue ;; esac
@@ -17,6 +19,7 @@ while read -r name keys; do
   mkdir -p "$scratch/${name%.png}"
   picture=--png
   case "$name" in *.c64.png) picture=--c64-png ;; *.window.png) picture=--window-png ;; esac
-  (cd "$scratch/${name%.png}" && "$build/bin/voskar" --keys "$keys" $picture "$frames/$name" >/dev/null)
+  (cd "$scratch/${name%.png}" && "$build/bin/voskar" --keys "$keys" $picture "$scratch/new/$name" >/dev/null)
   echo "docs-frames: $name"
 done < "$frames/frames.txt"
+tools/keep-pictures.sh "$scratch/new" "$frames"
