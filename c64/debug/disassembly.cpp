@@ -65,4 +65,17 @@ std::string BytesText(const InstructionBytes& bytes) {
   return text;
 }
 
+std::string InstructionText(const InstructionBytes& bytes, uint16_t pc, const Labels& labels) {
+  return BytesText(bytes) + "  " + Disassemble(bytes, pc, labels);
+}
+
+std::string ListedAt(uint16_t pc, const Labels& labels, const std::string& what) {
+  constexpr size_t kColumn = 27;  // "$0812 " and a label of 20 characters, and a blank
+  char address[8];
+  std::snprintf(address, sizeof address, "$%04X ", pc);
+  std::string line = address + LabelOf(labels, pc) + ' ';
+  if (line.size() < kColumn) line.append(kColumn - line.size(), ' ');
+  return line + what;
+}
+
 }  // namespace c64
