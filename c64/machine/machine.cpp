@@ -129,10 +129,8 @@ void TakeSound(Machine& machine, std::vector<int16_t>& out) { TakeSidSamples(mac
 
 void StartAt(Machine& machine, uint16_t start) {
   Cpu& cpu = machine.cpu;
-  const auto ret = static_cast<uint16_t>(kBasicReady - 1);  // RTS adds one
-  cpu.memory[0x01FF] = static_cast<uint8_t>(ret >> 8);
-  cpu.memory[0x01FE] = static_cast<uint8_t>(ret);
-  cpu.s = 0xFD;
+  cpu.s = 0xFF;
+  PushWord(cpu, static_cast<uint16_t>(kBasicReady - 1));  // as SYS's JSR does; RTS adds one
   cpu.pc = start;
 }
 

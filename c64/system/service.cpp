@@ -32,9 +32,6 @@ constexpr int kKeyBufferCapacity = 10;
 constexpr uint64_t kEntryCycles = 29;   // PHA TXA PHA TYA PHA TSX LDA $0104,X AND BEQ JMP ()
 constexpr uint64_t kReturnCycles = 22;  // PLA TAY PLA TAX PLA RTI
 
-void Push(Cpu& cpu, uint8_t value) { cpu.memory[0x0100 | cpu.s--] = value; }
-uint8_t Pull(Cpu& cpu) { return cpu.memory[0x0100 | ++cpu.s]; }
-
 }  // namespace
 
 void CountJiffy(Memory& m) {
@@ -84,8 +81,7 @@ void IrqReturn(Machine& machine) {
   cpu.x = Pull(cpu);
   cpu.a = Pull(cpu);
   cpu.p = static_cast<uint8_t>((Pull(cpu) & ~kBreak) | kUnused);
-  const uint8_t lo = Pull(cpu);
-  cpu.pc = static_cast<uint16_t>(lo | Pull(cpu) << 8);
+  cpu.pc = PullWord(cpu);
   cpu.cycles += kReturnCycles;
 }
 
