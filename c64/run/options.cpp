@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "c64/run/messages.h"
+
 namespace c64 {
 namespace {
 
@@ -16,11 +18,6 @@ struct OptionEntry {
   const char* help;   ///< the usage's line for it (or the heading); null for another spelling
   bool (*apply)(Options& o, const char* option, const char* value);  ///< false after saying why
 };
-
-bool Fail(const std::string& message) {
-  std::fprintf(stderr, "c64run: %s\n", message.c_str());
-  return false;
-}
 
 // A number written in decimal, or in hex after "$" or "0x"; nullopt when it is not one.
 std::optional<uint64_t> ParseNumber(const std::string& text) {
