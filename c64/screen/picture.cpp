@@ -8,10 +8,6 @@
 namespace c64 {
 namespace {
 
-constexpr int kTextWidth = kTextColumns * 8;
-constexpr int kTextHeight = kTextRows * 8;
-constexpr int kPictureWidth = kTextWidth + 2 * kPictureBorderX;
-constexpr int kPictureHeight = kTextHeight + 2 * kPictureBorderY;
 
 // Where the VIC saw the character ROM, the ROM's byte at the address it read.
 uint8_t ShapeRow(const FrameRow& row, int column, int line) {
