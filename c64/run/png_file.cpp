@@ -9,8 +9,9 @@
 namespace c64 {
 
 bool WritePicturePng(const std::string& path, const ScreenPicture& picture, std::string& error) {
-  return platform::WritePalettePngFile(path, picture.pixels.data(), picture.width, picture.height, kC64Palette, error) ||
-         CannotWrite(error);
+  const bool written =
+      platform::WritePalettePngFile(path, picture.pixels.data(), picture.width, picture.height, kC64Palette, error);
+  return written || CannotWrite(error);
 }
 
 }  // namespace c64
