@@ -52,9 +52,9 @@ void TakeLineColours(Display& d, const Memory& memory, uint64_t until) {
 
 // The row as the VIC reads it now: the screen and character set that $DD00 and $D018 choose.
 void FetchRow(FrameRow& row, const Memory& memory, int index) {
-  const auto bank = static_cast<uint16_t>((3 - (memory[kCia2PortA] & 0x03)) * 0x4000);
+  const uint16_t bank = VicBank(memory);
   const auto offset = static_cast<uint16_t>(((memory[kMemoryPointers] >> 1) & 0x07) * 0x0800);
-  row.screen = static_cast<uint16_t>(bank + (memory[kMemoryPointers] >> 4) * 0x0400);
+  row.screen = VisibleScreen(memory);
   row.characters = static_cast<uint16_t>(bank + offset);
   row.characterRom = (bank == 0x0000 || bank == 0x8000) && (offset == 0x1000 || offset == 0x1800);
   row.screenOn = (memory[kControl1] & 0x10) != 0;
@@ -71,6 +71,12 @@ void FetchRow(FrameRow& row, const Memory& memory, int index) {
 }
 
 }  // namespace
+
+uint16_t VicBank(const Memory& memory) { return static_cast<uint16_t>((3 - (memory[kCia2PortA] & 0x03)) * 0x4000); }
+
+uint16_t VisibleScreen(const Memory& memory) {
+  return static_cast<uint16_t>(VicBank(memory) + (memory[kMemoryPointers] >> 4) * 0x0400);
+}
 
 void StartDisplay(Display& display, const Memory& memory, uint64_t now) {
   display = Display{};

@@ -66,6 +66,14 @@ struct Display {
   uint64_t nextEvent = UINT64_MAX;  ///< the next row fetch or frame end; UINT64_MAX while off
 };
 
+/// The 16 KB bank the VIC sees, from the bank bits of $DD00 as last written: $0000, $4000,
+/// $8000 or $C000.
+uint16_t VicBank(const Memory& memory);
+
+/// The address of the screen the VIC shows, from the bank bits of $DD00 and the screen
+/// bits of $D018 as last written (flat RAM keeps what the program stored there).
+uint16_t VisibleScreen(const Memory& memory);
+
 /// Switches the frames on at cycle `now`: the frame the beam is in becomes the one being
 /// drawn, with what it drew before `now` taken from memory as it is.
 void StartDisplay(Display& display, const Memory& memory, uint64_t now);

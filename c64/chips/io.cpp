@@ -141,11 +141,6 @@ void WriteCia(CiaTimer& t, Memory& memory, uint8_t reg, uint8_t value, uint64_t 
 
 }  // namespace
 
-uint16_t VisibleScreen(const Memory& memory) {
-  const auto bank = static_cast<uint16_t>((3 - (memory[0xDD00] & 0x03)) * 0x4000);
-  return static_cast<uint16_t>(bank + (memory[0xD018] >> 4) * 0x0400);
-}
-
 uint16_t RasterLine(uint64_t cycle) { return static_cast<uint16_t>(cycle / kCyclesPerLine % kLinesPerFrame); }
 
 bool IoVisible(const Memory& memory) {

@@ -49,10 +49,6 @@ struct C64Io {
   uint64_t nextEvent = UINT64_MAX;   ///< the earlier of the two; nothing changes before it
 };
 
-/// The address of the screen the VIC shows, from the bank bits of $DD00 and the screen
-/// bits of $D018 as last written (flat RAM keeps what the program stored there).
-uint16_t VisibleScreen(const Memory& memory);
-
 /// The raster line the beam is on at `cycle` (0-311).
 uint16_t RasterLine(uint64_t cycle);
 

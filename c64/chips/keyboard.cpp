@@ -69,8 +69,8 @@ constexpr KeyCodes MakeKeyCodes() {
     const uint8_t plain = codes.plain[code];
     if (plain >= 'A' && plain <= 'Z') codes.shifted[code] = static_cast<uint8_t>(plain + kLetterGraphics);
   }
-  codes.shifted[60] = kShiftedSpace;
-  codes.shifted[1] = kShiftedReturn;
+  codes.shifted[kSpaceKey] = kShiftedSpace;
+  codes.shifted[kReturnKey] = kShiftedReturn;
   codes.shifted[kRunStopKey] = kRun;
   return codes;
 }

@@ -2,6 +2,7 @@
 // what the system's scan makes of the keys held down there.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -24,6 +25,32 @@ inline constexpr uint8_t kRightShift = 52;
 inline constexpr uint8_t kControlKey = 58;
 inline constexpr uint8_t kCommodoreKey = 61;
 inline constexpr uint8_t kRunStopKey = 63;
+
+/// The matrix codes of the keys that type no character of their own: column 0, HOME, SPACE.
+inline constexpr uint8_t kDelKey = 0;          ///< INST with SHIFT
+inline constexpr uint8_t kReturnKey = 1;
+inline constexpr uint8_t kCursorRightKey = 2;  ///< CRSR left with SHIFT
+inline constexpr uint8_t kF7Key = 3;           ///< F8 with SHIFT, and so on
+inline constexpr uint8_t kF1Key = 4;
+inline constexpr uint8_t kF3Key = 5;
+inline constexpr uint8_t kF5Key = 6;
+inline constexpr uint8_t kCursorDownKey = 7;   ///< CRSR up with SHIFT
+inline constexpr uint8_t kHomeKey = 51;        ///< CLR with SHIFT
+inline constexpr uint8_t kSpaceKey = 60;
+
+/// The matrix as $DC00 and $DC01 show it: for each column, a bit for each row held down.
+using KeyMatrix = std::array<uint8_t, 8>;
+
+/// Holds the key at matrix code `code` (0-63) down in `matrix`.
+inline void HoldMatrixKey(KeyMatrix& matrix, uint8_t code) { matrix[code / 8] |= static_cast<uint8_t>(1 << code % 8); }
+
+/// Lets the key at matrix code `code` (0-63) go in `matrix`.
+inline void ReleaseMatrixKey(KeyMatrix& matrix, uint8_t code) {
+  matrix[code / 8] &= static_cast<uint8_t>(~(1 << code % 8));
+}
+
+/// Whether the key at matrix code `code` (0-63) is held down in `matrix`.
+inline bool MatrixKeyHeld(const KeyMatrix& matrix, uint8_t code) { return (matrix[code / 8] & (1 << code % 8)) != 0; }
 
 /// The modifier keys held, as the KERNAL keeps them at $028D.
 enum KeyModifiers : uint8_t {

@@ -132,20 +132,6 @@ void SetNZ(Cpu& c, uint8_t value) {
   SetFlag(c, kNegative, (value & 0x80) != 0);
 }
 
-void Push(Cpu& c, uint8_t value) { c.memory[0x0100 | c.s--] = value; }
-
-uint8_t Pull(Cpu& c) { return c.memory[0x0100 | ++c.s]; }
-
-void PushWord(Cpu& c, uint16_t value) {
-  Push(c, static_cast<uint8_t>(value >> 8));
-  Push(c, static_cast<uint8_t>(value));
-}
-
-uint16_t PullWord(Cpu& c) {
-  uint8_t lo = Pull(c);
-  return static_cast<uint16_t>(lo | Pull(c) << 8);
-}
-
 uint8_t BusFlags(const Cpu& c, uint16_t address) { return c.bus ? c.bus->pages[address >> 8] : 0; }
 
 uint8_t Read(Cpu& c, const Operand& o) {

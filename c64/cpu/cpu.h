@@ -131,6 +131,24 @@ Stop Run(Cpu& cpu, const RunLimits& limits);
 /// A short English description of a stop reason, e.g. "undefined opcode".
 const char* DescribeStop(StopReason reason);
 
+/// Pushes `value` onto the stack in page $01, as PHA does (memory only; no cycles counted).
+inline void Push(Cpu& cpu, uint8_t value) { cpu.memory[0x0100 | cpu.s--] = value; }
+
+/// Pulls a byte from the stack, as PLA does (memory only; no cycles counted).
+inline uint8_t Pull(Cpu& cpu) { return cpu.memory[0x0100 | ++cpu.s]; }
+
+/// Pushes a word, high byte first, as JSR and an interrupt push the return address.
+inline void PushWord(Cpu& cpu, uint16_t value) {
+  Push(cpu, static_cast<uint8_t>(value >> 8));
+  Push(cpu, static_cast<uint8_t>(value));
+}
+
+/// Pulls a word, low byte first, as RTS and RTI pull the return address.
+inline uint16_t PullWord(Cpu& cpu) {
+  const uint8_t lo = Pull(cpu);
+  return static_cast<uint16_t>(lo | Pull(cpu) << 8);
+}
+
 /// Reads the little-endian word at `address` (the high byte from `address + 1`, wrapping at $FFFF).
 uint16_t ReadWord(const Memory& memory, uint16_t address);
 

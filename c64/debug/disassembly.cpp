@@ -1,18 +1,11 @@
 // The disassembler: the opcode table's mnemonic and mode, the operand in the mode's notation.
 #include "c64/debug/disassembly.h"
 
-#include <cstdio>
-
+#include "c64/debug/hex.h"
 #include "c64/debug/system_names.h"
 
 namespace c64 {
 namespace {
-
-std::string Hex(unsigned value, int digits) {
-  char text[8];
-  std::snprintf(text, sizeof text, "$%0*X", digits, value);
-  return text;
-}
 
 // An address operand: the label's name when one reaches it, else the KERNAL entry's name
 // ("JSR CHROUT"), else the number.
@@ -20,7 +13,7 @@ std::string AddressOperand(const Labels& labels, uint16_t address, int digits) {
   const std::string name = LabelOf(labels, address);
   if (!name.empty()) return name;
   if (const char* entry = digits == 4 ? KernalEntryName(address) : nullptr) return entry;
-  return Hex(address, digits);
+  return digits == 4 ? HexWord(address) : HexByte(static_cast<uint8_t>(address));
 }
 
 // The operand as written after the mnemonic, empty for implied instructions.
@@ -29,7 +22,7 @@ std::string Operand(AddressMode mode, const InstructionBytes& b, uint16_t pc, co
   switch (mode) {
     case AddressMode::kImplied: return "";
     case AddressMode::kAccumulator: return "A";
-    case AddressMode::kImmediate: return "#" + Hex(b[1], 2);
+    case AddressMode::kImmediate: return "#" + HexByte(b[1]);
     case AddressMode::kZeroPage: return AddressOperand(labels, b[1], 2);
     case AddressMode::kZeroPageX: return AddressOperand(labels, b[1], 2) + ",X";
     case AddressMode::kZeroPageY: return AddressOperand(labels, b[1], 2) + ",Y";
@@ -60,9 +53,20 @@ std::string BytesText(const InstructionBytes& bytes) {
   std::string text;
   for (unsigned i = 0; i < 3; ++i) {
     if (i) text += ' ';
-    text += i < length ? Hex(bytes[i], 2).substr(1) : "  ";
+    text += i < length ? HexByte(bytes[i]).substr(1) : "  ";
   }
   return text;
+}
+
+std::string InstructionText(const InstructionBytes& bytes, uint16_t pc, const Labels& labels) {
+  return BytesText(bytes) + "  " + Disassemble(bytes, pc, labels);
+}
+
+std::string ListedAt(uint16_t pc, const Labels& labels, const std::string& what) {
+  constexpr size_t kColumn = 27;  // "$0812 " and a label of 20 characters, and a blank
+  std::string line = HexWord(pc) + ' ' + LabelOf(labels, pc) + ' ';
+  if (line.size() < kColumn) line.append(kColumn - line.size(), ' ');
+  return line + what;
 }
 
 }  // namespace c64

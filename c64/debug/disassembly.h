@@ -27,4 +27,12 @@ std::string Disassemble(const InstructionBytes& bytes, uint16_t pc, const Labels
 /// The instruction's bytes in hex, padded to the width of three: "20 1A 0A", "A9 05   ".
 std::string BytesText(const InstructionBytes& bytes);
 
+/// The instruction as the trace and the break report list it: its bytes, then the instruction
+/// ("A9 05     LDA #$05").
+std::string InstructionText(const InstructionBytes& bytes, uint16_t pc, const Labels& labels);
+
+/// A line of an instruction listing: "$0812 main:loop", blanks to the column after it (a long
+/// label pushes that column along), then `what` (InstructionText, or what ran in its place).
+std::string ListedAt(uint16_t pc, const Labels& labels, const std::string& what);
+
 }  // namespace c64

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+
+#include "c64/debug/hex.h"
 
 namespace c64 {
 namespace {
@@ -125,10 +126,8 @@ std::string LabelOf(const Labels& labels, uint16_t address) {
 }
 
 std::string NamedAddress(const Labels& labels, uint16_t address) {
-  char hex[8];
-  std::snprintf(hex, sizeof hex, "$%04X", address);
   const std::string name = LabelOf(labels, address);
-  return name.empty() ? hex : std::string(hex) + " (" + name + ")";
+  return name.empty() ? HexWord(address) : HexWord(address) + " (" + name + ")";
 }
 
 std::optional<uint16_t> FindLabel(const Labels& labels, const std::string& name) {

@@ -7,8 +7,6 @@
 namespace c64 {
 namespace {
 
-constexpr uint16_t kJumpTable = 0xFF81;
-
 // $FF81 onwards, three bytes an entry.
 constexpr const char* kJumpTableNames[] = {
   "CINT",   "IOINIT", "RAMTAS", "RESTOR", "VECTOR", "SETMSG", "SECOND", "TKSA",   "MEMTOP", "MEMBOT",
@@ -16,7 +14,7 @@ constexpr const char* kJumpTableNames[] = {
   "SETNAM", "OPEN",   "CLOSE",  "CHKIN",  "CHKOUT", "CLRCHN", "CHRIN",  "CHROUT", "LOAD",   "SAVE",
   "SETTIM", "RDTIM",  "STOP",   "GETIN",  "CLALL",  "UDTIM",  "SCREEN", "PLOT",   "IOBASE",
 };
-static_assert(kJumpTable + 3 * (std::size(kJumpTableNames) - 1) == 0xFFF3, "IOBASE is the last entry");
+static_assert(kKernalTableStart + 3 * (std::size(kJumpTableNames) - 1) == 0xFFF3, "IOBASE is the last entry");
 
 struct Entry {
   uint16_t address;
@@ -24,18 +22,18 @@ struct Entry {
 };
 
 constexpr Entry kOtherEntries[] = {
-  {0xFF48, "IRQ entry"},    // saves A, X, Y; on through ($0314), or ($0316) for BRK
-  {0xEA31, "IRQ service"},  // jiffy clock, keyboard scan; ends as $EA81
-  {0xEA81, "IRQ end"},      // restores Y, X, A; RTI
-  {0xFEBC, "NMI end"},      // the same
-  {0xA474, "READY"},        // BASIC's warm start
+  {kIrqEntry, "IRQ entry"},      // saves A, X, Y; on through ($0314), or ($0316) for BRK
+  {kIrqService, "IRQ service"},  // jiffy clock, keyboard scan; ends as $EA81
+  {kIrqReturn, "IRQ end"},       // restores Y, X, A; RTI
+  {kNmiReturn, "NMI end"},       // the same
+  {kBasicReady, "READY"},        // BASIC's warm start
 };
 
 }  // namespace
 
 const char* KernalEntryName(uint16_t address) {
-  const unsigned offset = address - kJumpTable;
-  if (address < kJumpTable || offset % 3 != 0 || offset / 3 >= std::size(kJumpTableNames)) return nullptr;
+  const unsigned offset = address - kKernalTableStart;
+  if (address < kKernalTableStart || offset % 3 != 0 || offset / 3 >= std::size(kJumpTableNames)) return nullptr;
   return kJumpTableNames[offset / 3];
 }
 

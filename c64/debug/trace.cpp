@@ -55,20 +55,16 @@ std::string DescribeStep(const TraceEntry& e, const Memory& memory, const Labels
   std::string what;
   if (e.kind == TraceKind::kInstruction) {
     const InstructionBytes bytes = e.registers ? e.registers->bytes : BytesAt(memory, e.pc);
-    what = BytesText(bytes) + "  " + Disassemble(bytes, e.pc, labels);
+    what = InstructionText(bytes, e.pc, labels);
   } else if (e.kind == TraceKind::kSystem) {
     const char* name = SystemRoutineName(e.pc);
     what = std::string("system: ") + (name ? name : "KERNAL jump table");
   } else {
     what = "interrupt";
   }
-  char head[32];
-  std::snprintf(head, sizeof head, "%12llu  $%04X ", static_cast<unsigned long long>(e.cycles), e.pc);
-  std::string line = head;
-  line += LabelOf(labels, e.pc);
-  line += ' ';  // a long label pushes the columns after it along
-  PadTo(line, 41);
-  line += what;
+  char cycle[24];
+  std::snprintf(cycle, sizeof cycle, "%12llu  ", static_cast<unsigned long long>(e.cycles));
+  std::string line = cycle + ListedAt(e.pc, labels, what);
   if (!e.registers) return line;
   const TraceRegisters& r = *e.registers;
   line += ' ';

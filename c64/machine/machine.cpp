@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "c64/machine/file_bytes.h"
 #include "c64/machine/text.h"
 
 namespace c64 {
@@ -65,16 +66,12 @@ LoadResult LoadPrg(Memory& memory, const std::vector<uint8_t>& image) {
 // load address is never cut to one that fits ($0000 with 65,537 bytes is not $0000 with
 // 65,536); the length in the refusal is the file's own.
 LoadResult LoadPrgFile(Memory& memory, const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {false, 0, 0, "cannot open " + path};
   constexpr size_t kLongest = 2 + 0x10000;
   std::vector<uint8_t> image;
-  char c;
-  while (image.size() <= kLongest && file.get(c)) image.push_back(static_cast<uint8_t>(c));
-  if (file.bad()) return {false, 0, 0, "cannot read " + path};
+  std::string error;
+  if (!ReadFileBytes(path, kLongest + 1, image, error)) return {false, 0, 0, error};
   if (image.size() <= kLongest) return LoadPrg(memory, image);
-  file.clear();
-  file.seekg(0, std::ios::end);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   const auto length = static_cast<uint64_t>(file.tellg());
   return RunsPast(static_cast<uint16_t>(image[0] | image[1] << 8), length - 2);
 }
@@ -132,10 +129,8 @@ void TakeSound(Machine& machine, std::vector<int16_t>& out) { TakeSidSamples(mac
 
 void StartAt(Machine& machine, uint16_t start) {
   Cpu& cpu = machine.cpu;
-  const auto ret = static_cast<uint16_t>(kBasicReady - 1);  // RTS adds one
-  cpu.memory[0x01FF] = static_cast<uint8_t>(ret >> 8);
-  cpu.memory[0x01FE] = static_cast<uint8_t>(ret);
-  cpu.s = 0xFD;
+  cpu.s = 0xFF;
+  PushWord(cpu, static_cast<uint16_t>(kBasicReady - 1));  // as SYS's JSR does; RTS adds one
   cpu.pc = start;
 }
 

@@ -2,32 +2,13 @@
 #include "c64/machine/program_file.h"
 
 #include <cctype>
-#include <fstream>
 #include <utility>
 #include <vector>
 
 #include "c64/disk/directory.h"
+#include "c64/machine/file_bytes.h"
 
 namespace c64 {
-namespace {
-
-// The image's bytes, one more than the largest image has read, so that a longer file is
-// refused for its size without being read whole.
-bool ReadImageFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot open " + path;
-    return false;
-  }
-  char c;
-  while (bytes.size() <= kDiskImageWithErrorsSize && file.get(c)) bytes.push_back(static_cast<uint8_t>(c));
-  if (!file.bad()) return true;
-  error = "cannot read " + path;
-  return false;
-}
-
-}  // namespace
-
 bool IsDiskImagePath(const std::string& path) {
   const std::string end = ".d64";
   if (path.size() < end.size()) return false;
@@ -41,7 +22,9 @@ LoadResult LoadProgramFile(Memory& memory, const std::string& path) {
   if (!IsDiskImagePath(path)) return LoadPrgFile(memory, path);
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!ReadImageFile(path, bytes, error)) return {false, 0, 0, error};
+  // One byte more than the largest image, so that a longer file is refused for its size
+  // without being read whole.
+  if (!ReadFileBytes(path, kDiskImageWithErrorsSize + 1, bytes, error)) return {false, 0, 0, error};
   DiskImageResult image = MakeDiskImage(std::move(bytes));
   if (!image.ok) return {false, 0, 0, image.error};
   const DiskFile program = ReadFirstProgram(image.image);

@@ -2,7 +2,6 @@
 #include "c64/machine/text.h"
 
 #include <cctype>
-#include <cstdio>
 
 namespace c64 {
 namespace {
@@ -125,18 +124,6 @@ std::string PetsciiToText(const std::vector<uint8_t>& petscii) {
       text += KeyText(c);
     }
   }
-  return text;
-}
-
-std::string HexWord(uint16_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "$%04X", value);
-  return text;
-}
-
-std::string HexByte(uint8_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "$%02X", value);
   return text;
 }
 

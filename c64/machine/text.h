@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "c64/cpu/cpu.h"
+#include "c64/debug/hex.h"  // HexWord and HexByte, which the messages of a run write
 
 namespace c64 {
 
@@ -26,12 +27,6 @@ KeyScript ParseKeyScript(const std::string& script);
 /// Renders PETSCII as text: RETURN as a line feed, $20-$5F as their ASCII look-alikes, and
 /// every other code in the braces of a key script ("{CLR}", "{200}").
 std::string PetsciiToText(const std::vector<uint8_t>& petscii);
-
-/// An address as the harness's messages write it: "$0812".
-std::string HexWord(uint16_t value);
-
-/// A byte as the harness's messages write it: "$02".
-std::string HexByte(uint8_t value);
 
 /// A screen code as the screen dump shows it: $00-$3F as their ASCII look-alikes, $A0 (the
 /// reversed space, a solid block) as "~", reversed letters as "a"-"z", any other code as "`".

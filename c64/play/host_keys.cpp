@@ -21,25 +21,25 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-  {platform::kKeySpace, 60, ShiftAs::kHeld},
-  {platform::kKeyEnter, 1, ShiftAs::kHeld},
-  {platform::kKeyBackspace, 0, ShiftAs::kHeld},    // DEL, INST with SHIFT
-  {platform::kKeyDelete, 0, ShiftAs::kTakenAway},  // DEL
-  {platform::kKeyInsert, 0, ShiftAs::kAdded},      // INST
+  {platform::kKeySpace, kSpaceKey, ShiftAs::kHeld},
+  {platform::kKeyEnter, kReturnKey, ShiftAs::kHeld},
+  {platform::kKeyBackspace, kDelKey, ShiftAs::kHeld},      // DEL, INST with SHIFT
+  {platform::kKeyDelete, kDelKey, ShiftAs::kTakenAway},    // DEL
+  {platform::kKeyInsert, kDelKey, ShiftAs::kAdded},        // INST
   {platform::kKeyEscape, kRunStopKey, ShiftAs::kHeld},
-  {platform::kKeyHome, 51, ShiftAs::kHeld},        // HOME, CLR with SHIFT
-  {platform::kKeyDown, 7, ShiftAs::kTakenAway},
-  {platform::kKeyUp, 7, ShiftAs::kAdded},
-  {platform::kKeyRight, 2, ShiftAs::kTakenAway},
-  {platform::kKeyLeft, 2, ShiftAs::kAdded},
-  {platform::kKeyF1, 4, ShiftAs::kTakenAway},
-  {platform::kKeyF1 + 1, 4, ShiftAs::kAdded},
-  {platform::kKeyF1 + 2, 5, ShiftAs::kTakenAway},
-  {platform::kKeyF1 + 3, 5, ShiftAs::kAdded},
-  {platform::kKeyF1 + 4, 6, ShiftAs::kTakenAway},
-  {platform::kKeyF1 + 5, 6, ShiftAs::kAdded},
-  {platform::kKeyF1 + 6, 3, ShiftAs::kTakenAway},
-  {platform::kKeyF1 + 7, 3, ShiftAs::kAdded},
+  {platform::kKeyHome, kHomeKey, ShiftAs::kHeld},          // HOME, CLR with SHIFT
+  {platform::kKeyDown, kCursorDownKey, ShiftAs::kTakenAway},
+  {platform::kKeyUp, kCursorDownKey, ShiftAs::kAdded},
+  {platform::kKeyRight, kCursorRightKey, ShiftAs::kTakenAway},
+  {platform::kKeyLeft, kCursorRightKey, ShiftAs::kAdded},
+  {platform::kKeyF1, kF1Key, ShiftAs::kTakenAway},
+  {platform::kKeyF1 + 1, kF1Key, ShiftAs::kAdded},
+  {platform::kKeyF1 + 2, kF3Key, ShiftAs::kTakenAway},
+  {platform::kKeyF1 + 3, kF3Key, ShiftAs::kAdded},
+  {platform::kKeyF1 + 4, kF5Key, ShiftAs::kTakenAway},
+  {platform::kKeyF1 + 5, kF5Key, ShiftAs::kAdded},
+  {platform::kKeyF1 + 6, kF7Key, ShiftAs::kTakenAway},
+  {platform::kKeyF1 + 7, kF7Key, ShiftAs::kAdded},
   {platform::kKeyLeftShift, kLeftShift, ShiftAs::kHeld},
   {platform::kKeyRightShift, kRightShift, ShiftAs::kHeld},
   {platform::kKeyLeftCtrl, kControlKey, ShiftAs::kHeld},
@@ -149,17 +149,16 @@ void ReleaseAllKeys(HostKeyboard& keyboard) {
 }
 
 std::array<uint8_t, 8> MatrixOf(const HostKeyboard& keyboard) {
-  std::array<uint8_t, 8> matrix{};
-  const auto hold = [&matrix](uint8_t code) { matrix[code / 8] |= static_cast<uint8_t>(1 << code % 8); };
+  KeyMatrix matrix{};
   ShiftAs shift = ShiftAs::kHeld;
   for (const auto& held : keyboard.held) {
-    hold(held.press.code);
+    HoldMatrixKey(matrix, held.press.code);
     if (!IsModifierKey(held.press.code)) shift = held.press.shift;
   }
-  if (shift == ShiftAs::kAdded) hold(kLeftShift);
+  if (shift == ShiftAs::kAdded) HoldMatrixKey(matrix, kLeftShift);
   if (shift == ShiftAs::kTakenAway) {
-    matrix[kLeftShift / 8] &= static_cast<uint8_t>(~(1 << kLeftShift % 8));
-    matrix[kRightShift / 8] &= static_cast<uint8_t>(~(1 << kRightShift % 8));
+    ReleaseMatrixKey(matrix, kLeftShift);
+    ReleaseMatrixKey(matrix, kRightShift);
   }
   return matrix;
 }

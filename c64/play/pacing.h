@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "c64/chips/timing.h"
+
 namespace c64 {
 
 /// A PAL frame in seconds: 50.12 frames a second.
-inline constexpr double kFrameSeconds = 19656.0 / 985248.0;
+inline constexpr double kFrameSeconds = static_cast<double>(kCyclesPerFrame) / static_cast<double>(kCyclesPerSecond);
 
 /// The sound the queue keeps ahead of the speaker: three frames' worth (about 60 ms).
 inline constexpr size_t kQueuedSoundTarget = 2646;

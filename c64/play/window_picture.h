@@ -25,8 +25,8 @@ inline constexpr int kWindowWidth = 720;
 inline constexpr int kWindowHeight = 544;
 
 /// The least the window may be made: the picture at scale 1.
-inline constexpr int kLeastWindowWidth = 384;
-inline constexpr int kLeastWindowHeight = 272;
+inline constexpr int kLeastWindowWidth = kPictureWidth;
+inline constexpr int kLeastWindowHeight = kPictureHeight;
 
 /// The largest scale (never below 1) at which a frame's picture fits a window of the given size,
 /// centred; at scale 1 a smaller window shows the middle of it.

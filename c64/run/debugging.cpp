@@ -1,9 +1,10 @@
 // The debugging options resolved against the label file and handed to the machine.
 #include "c64/run/debugging.h"
 
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+
+#include "c64/machine/file_bytes.h"
 
 namespace c64 {
 namespace {
@@ -60,18 +61,9 @@ void PrintWatchHit(void* context, const WatchHit& hit) {
 }  // namespace
 
 bool ReadLabelFile(const std::string& path, Labels& labels, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot open " + path;
-    return false;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) {
-    error = "cannot read " + path;
-    return false;
-  }
-  LabelsResult read = ReadLabels(text.str());
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(path, SIZE_MAX, bytes, error)) return false;
+  LabelsResult read = ReadLabels(std::string(bytes.begin(), bytes.end()));
   if (!read.ok) {
     error = path + ": " + read.error;
     return false;

@@ -15,19 +15,17 @@ bool ParseCount(const std::string& text, uint64_t& out) {
 
 }  // namespace
 
-bool IsFrameOption(const std::string& arg) {
-  return arg == "--png" || arg == "--video" || arg == "--frames-text" || arg == "--from-cycle" || arg == "--frames";
+bool ParseFromCycle(const std::string& value, FrameOptions& options, std::string& error) {
+  options.stretchGiven = true;
+  if (ParseCount(value, options.fromCycle)) return true;
+  error = "bad cycle for --from-cycle: " + value;
+  return false;
 }
 
-bool ParseFrameOption(const std::string& arg, const std::string& value, FrameOptions& options, std::string& error) {
-  if (arg == "--png" || arg == "--video" || arg == "--frames-text") {
-    (arg == "--png" ? options.png : arg == "--video" ? options.video : options.framesText) = value;
-    return true;
-  }
+bool ParseFrameCount(const std::string& value, FrameOptions& options, std::string& error) {
   options.stretchGiven = true;
-  uint64_t& count = arg == "--from-cycle" ? options.fromCycle : options.frames;
-  if (ParseCount(value, count) && (arg != "--frames" || count > 0)) return true;
-  error = "bad " + std::string(arg == "--frames" ? "frame count" : "cycle") + " for " + arg + ": " + value;
+  if (ParseCount(value, options.frames) && options.frames > 0) return true;
+  error = "bad frame count for --frames: " + value;
   return false;
 }
 

@@ -17,11 +17,13 @@ struct FrameOptions {
   bool stretchGiven = false;       ///< --from-cycle or --frames was given
 };
 
-/// Whether `arg` is one of these options (each takes a value).
-bool IsFrameOption(const std::string& arg);
+/// Takes --from-cycle's value: the stretch starts with the frame drawn at that cycle; false
+/// with "bad cycle for --from-cycle: VALUE" in `error` when it is not a decimal count.
+bool ParseFromCycle(const std::string& value, FrameOptions& options, std::string& error);
 
-/// Takes the value of option `arg`; false with the reason in `error` when it is not one.
-bool ParseFrameOption(const std::string& arg, const std::string& value, FrameOptions& options, std::string& error);
+/// Takes --frames' value: the stretch holds at most that many frames; false with "bad frame
+/// count for --frames: VALUE" in `error` when it is not a decimal count above 0.
+bool ParseFrameCount(const std::string& value, FrameOptions& options, std::string& error);
 
 /// Whether the options go together; false with the reason in `error` when they do not (a
 /// stretch chosen for neither a video nor a text).

@@ -4,6 +4,7 @@
 #include "c64/run/frame_outputs.h"
 
 #include "c64/machine/frame_text.h"
+#include "c64/run/messages.h"
 #include "c64/run/png_file.h"
 #include "c64/screen/picture.h"
 #include "platform/files/whole_file.h"
@@ -37,9 +38,7 @@ bool WriteText(FrameOutputs& o, std::string& error) {
   FlushText(o);
   const std::string text = FrameTextLegend() + o.text;
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-  if (platform::WriteWholeFile(o.options.framesText, bytes, platform::FileKind::kText, error)) return true;
-  error = "cannot write " + error;
-  return false;
+  return platform::WriteWholeFile(o.options.framesText, bytes, platform::FileKind::kText, error) || CannotWrite(error);
 }
 
 // Runs one write, and notes why it failed.

@@ -12,6 +12,7 @@
 #include "c64/play/player.h"
 #include "c64/run/debugging.h"
 #include "c64/run/frame_outputs.h"
+#include "c64/run/messages.h"
 #include "c64/run/options.h"
 #include "c64/run/stop_report.h"
 #include "c64/run/video_file.h"
@@ -30,11 +31,6 @@ constexpr int kExitUsage = 1;
 constexpr int kExitFault = 2;
 constexpr int kExitBudget = 3;
 constexpr int kExitGuard = 4;  // ended as asked, but the guard caught writes
-
-bool Fail(const std::string& message) {
-  std::fprintf(stderr, "c64run: %s\n", message.c_str());
-  return false;
-}
 
 // The SID's sound is made into samples only when it is to be written: most runs need none.
 // A run of more than half an hour keeps the first half hour.
@@ -126,21 +122,8 @@ bool WriteFrames(const Options& o, FrameOutputs& outputs, const Machine& machine
   if (!WantsFrames(o.frames)) return true;
   std::string errors;
   if (WriteFrameOutputs(outputs, machine, errors)) return true;
-  for (size_t at = 0; at < errors.size();) {
-    const size_t end = errors.find('\n', at);
-    Fail(errors.substr(at, end - at));
-    at = end + 1;
-  }
+  PrintEachLine(errors);
   return false;
-}
-
-void PrintGuardHits(const Machine& machine, const Labels& labels) {
-  const std::string hits = DescribeGuardHits(machine.guardHits, labels);
-  for (size_t at = 0; at < hits.size();) {
-    const size_t end = hits.find('\n', at);
-    std::fprintf(stderr, "c64run: %s\n", hits.substr(at, end - at).c_str());
-    at = end + 1;
-  }
 }
 
 // The steps that led to the stop (those --trace asks for, the last 16 of a fault), and at a
@@ -218,7 +201,7 @@ int main(int argc, char** argv) {
   PrintResults(options, *machine);
   const bool pictured = WriteFrames(options, *outputs, *machine);
   const bool sounded = WriteRunSound(options, *machine, keeping);
-  PrintGuardHits(*machine, labels);
+  PrintEachLine(DescribeGuardHits(machine->guardHits, labels));
   PrintStopReport(options, *machine, stop, labels);
   const std::string why = DescribeRunStop(options, *machine, stop, labels);
   std::fprintf(stderr, "c64run: stopped after %llu cycles: %s\n", static_cast<unsigned long long>(machine->cpu.cycles),

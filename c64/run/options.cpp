@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "c64/run/messages.h"
+
 namespace c64 {
 namespace {
 
@@ -16,11 +18,6 @@ struct OptionEntry {
   const char* help;   ///< the usage's line for it (or the heading); null for another spelling
   bool (*apply)(Options& o, const char* option, const char* value);  ///< false after saying why
 };
-
-bool Fail(const std::string& message) {
-  std::fprintf(stderr, "c64run: %s\n", message.c_str());
-  return false;
-}
 
 // A number written in decimal, or in hex after "$" or "0x"; nullopt when it is not one.
 std::optional<uint64_t> ParseNumber(const std::string& text) {
@@ -74,10 +71,29 @@ bool SetMaxCycles(Options& o, const char* option, const char* value) {
 bool SetStart(Options& o, const char* option, const char* value) { return ParseAddress(option, value, o.start); }
 bool SetUntil(Options& o, const char* option, const char* value) { return ParseAddress(option, value, o.until); }
 
-// --png, --video, --frames-text, --from-cycle and --frames (frame_options.h).
-bool SetFrameOption(Options& o, const char* option, const char* value) {
+bool SetPng(Options& o, const char*, const char* value) {
+  o.frames.png = value;
+  return true;
+}
+
+bool SetVideo(Options& o, const char*, const char* value) {
+  o.frames.video = value;
+  return true;
+}
+
+bool SetFramesText(Options& o, const char*, const char* value) {
+  o.frames.framesText = value;
+  return true;
+}
+
+bool SetFromCycle(Options& o, const char*, const char* value) {
   std::string error;
-  return ParseFrameOption(option, value, o.frames, error) || Fail(error);
+  return ParseFromCycle(value, o.frames, error) || Fail(error);
+}
+
+bool SetFrameCount(Options& o, const char*, const char* value) {
+  std::string error;
+  return ParseFrameCount(value, o.frames, error) || Fail(error);
 }
 
 bool SetWav(Options& o, const char*, const char* value) {
@@ -147,11 +163,11 @@ constexpr OptionEntry kOptions[] = {
   {nullptr, nullptr, "Output:", nullptr},
   {"--screen", nullptr, "print the visible screen and colour RAM at the end", SetScreen},
   {"--cycles", nullptr, "print the cycle count at the end", SetCycles},
-  {"--png", "FILE", "write the last complete frame the C64 displayed", SetFrameOption},
-  {"--video", "FILE.gif", "write the displayed frames as an animated GIF, 50 a second", SetFrameOption},
-  {"--frames-text", "FILE", "write the displayed frames' rows and colours as text", SetFrameOption},
-  {"--from-cycle", "N", "--video and --frames-text from the frame drawn at cycle N", SetFrameOption},
-  {"--frames", "N", "--video and --frames-text: at most N frames", SetFrameOption},
+  {"--png", "FILE", "write the last complete frame the C64 displayed", SetPng},
+  {"--video", "FILE.gif", "write the displayed frames as an animated GIF, 50 a second", SetVideo},
+  {"--frames-text", "FILE", "write the displayed frames' rows and colours as text", SetFramesText},
+  {"--from-cycle", "N", "--video and --frames-text from the frame drawn at cycle N", SetFromCycle},
+  {"--frames", "N", "--video and --frames-text: at most N frames", SetFrameCount},
   {"--wav", "FILE", "write the run's sound (the SID: 16-bit mono, 44100 Hz)", SetWav},
   {nullptr, nullptr, "Checking:", nullptr},
   {"--guard", nullptr, "report writes into the KERNAL's and BASIC's RAM", SetGuard},

@@ -2,17 +2,16 @@
 // them whole or not at all on Linux and Windows.
 #include "c64/run/png_file.h"
 
+#include "c64/run/messages.h"
 #include "c64/screen/colours.h"
 #include "platform/png/png_file.h"
 
 namespace c64 {
 
 bool WritePicturePng(const std::string& path, const ScreenPicture& picture, std::string& error) {
-  if (platform::WritePalettePngFile(path, picture.pixels.data(), picture.width, picture.height, kC64Palette, error)) {
-    return true;
-  }
-  error = "cannot write " + error;
-  return false;
+  const bool written =
+      platform::WritePalettePngFile(path, picture.pixels.data(), picture.width, picture.height, kC64Palette, error);
+  return written || CannotWrite(error);
 }
 
 }  // namespace c64

@@ -39,12 +39,7 @@ std::string NextInstructionsReport(const Machine& machine, int count, const Labe
   uint16_t pc = machine.cpu.pc;
   for (int i = 0; i < count; ++i) {
     const InstructionBytes bytes = BytesAt(machine.cpu.memory, pc);
-    char head[16];
-    std::snprintf(head, sizeof head, "  $%04X ", pc);
-    std::string line = head;
-    line += LabelOf(labels, pc) + " ";  // a long label pushes the columns after it along
-    if (line.size() < 29) line.append(29 - line.size(), ' ');
-    text += line + BytesText(bytes) + "  " + Disassemble(bytes, pc, labels) + "\n";
+    text += "  " + ListedAt(pc, labels, InstructionText(bytes, pc, labels)) + "\n";
     pc = static_cast<uint16_t>(pc + DescribeOpcode(bytes[0]).length);
   }
   return text;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "c64/run/messages.h"
 #include "c64/screen/colours.h"
 #include "platform/files/whole_file.h"
 
@@ -48,18 +49,16 @@ void AddVideoFrame(Video& video, const ScreenPicture& picture) {
 
 bool WriteVideoFile(Video& video, const std::string& path, std::string& error) {
   if (!video.encoder) {
-    error = "cannot write " + path + ": no displayed frame to show";
-    return false;
+    error = path + ": no displayed frame to show";
+    return CannotWrite(error);
   }
   EncodePending(video);
   std::vector<uint8_t> bytes;
   if (!video.encoder->Finish(bytes)) {
-    error = "cannot write " + path + ": " + video.encoder->error();
-    return false;
+    error = path + ": " + video.encoder->error();
+    return CannotWrite(error);
   }
-  if (platform::WriteWholeFile(path, bytes, platform::FileKind::kBinary, error)) return true;
-  error = "cannot write " + error;
-  return false;
+  return platform::WriteWholeFile(path, bytes, platform::FileKind::kBinary, error) || CannotWrite(error);
 }
 
 }  // namespace c64

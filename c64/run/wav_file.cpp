@@ -2,6 +2,7 @@
 // whole-file writer (platform/files).
 #include "c64/run/wav_file.h"
 
+#include "c64/run/messages.h"
 #include "c64/sid/sid.h"
 #include "platform/files/whole_file.h"
 
@@ -47,9 +48,8 @@ std::vector<uint8_t> EncodeWav(std::span<const int16_t> samples, uint32_t sample
 
 bool WriteWavFile(const std::string& path, std::span<const int16_t> samples, std::string& error) {
   if (samples.size() > kWavMaxSamples) samples = samples.first(kWavMaxSamples);
-  if (platform::WriteWholeFile(path, EncodeWav(samples, kSidSampleRate), platform::FileKind::kBinary, error)) return true;
-  error = "cannot write " + error;
-  return false;
+  return platform::WriteWholeFile(path, EncodeWav(samples, kSidSampleRate), platform::FileKind::kBinary, error) ||
+         CannotWrite(error);
 }
 
 }  // namespace c64

@@ -8,15 +8,11 @@
 namespace c64 {
 namespace {
 
-constexpr int kTextWidth = kTextColumns * 8;
-constexpr int kTextHeight = kTextRows * 8;
-constexpr int kPictureWidth = kTextWidth + 2 * kPictureBorderX;
-constexpr int kPictureHeight = kTextHeight + 2 * kPictureBorderY;
 
+// Where the VIC saw the character ROM, the ROM's byte at the address it read.
 uint8_t ShapeRow(const FrameRow& row, int column, int line) {
   if (!row.characterRom) return row.shapes[column * 8 + line];
-  const CharacterSet set = (row.characters & 0x0800) ? CharacterSet::kLowerCase : CharacterSet::kUpperCase;
-  return CharacterRow(row.codes[column], line, set);
+  return CharacterRomByte(static_cast<uint16_t>(row.characters + row.codes[column] * 8 + line));
 }
 
 // The 320 pixels of the text area on one raster line: line `line` (0-7) of the row.

@@ -21,6 +21,12 @@ struct ScreenPicture {
 inline constexpr int kPictureBorderX = 32;
 inline constexpr int kPictureBorderY = kFirstTextLine - kFirstShownLine;
 
+/// The text area and the whole picture of a frame, in pixels: 320 x 200 and 384 x 272.
+inline constexpr int kTextWidth = kTextColumns * 8;
+inline constexpr int kTextHeight = kTextRows * 8;
+inline constexpr int kPictureWidth = kTextWidth + 2 * kPictureBorderX;
+inline constexpr int kPictureHeight = kTextHeight + 2 * kPictureBorderY;
+
 /// Draws a displayed frame, 384 x 272: each pixel row is one of the kShownLines raster lines, in that line's border colour round the text area; in it each row's characters in their
 /// colour RAM colours on the line's background. A row read with the screen off is border.
 /// Characters come from the row's own copy of them when it read them from RAM, and from the

@@ -8,13 +8,14 @@
 #include <optional>
 #include <vector>
 
+#include "c64/chips/timing.h"
 #include "c64/sid/envelope.h"
 #include "c64/sid/oscillator.h"
 
 namespace c64 {
 
 /// The PAL C64's clock, which the SID runs on: cycles a second.
-inline constexpr uint32_t kPalClockHz = 985248;
+inline constexpr uint32_t kPalClockHz = kCyclesPerSecond;
 
 /// Samples a second of the SID's output (16-bit mono).
 inline constexpr uint32_t kSidSampleRate = 44100;

@@ -18,10 +18,9 @@
 namespace c64 {
 namespace {
 
+// The RTS that ends the routine.
 void ReturnFromTrap(Cpu& cpu) {
-  const uint8_t lo = cpu.memory[0x0100 | ++cpu.s];
-  const uint8_t hi = cpu.memory[0x0100 | ++cpu.s];
-  cpu.pc = static_cast<uint16_t>((lo | hi << 8) + 1);
+  cpu.pc = static_cast<uint16_t>(PullWord(cpu) + 1);
   cpu.cycles += 6;
 }
 

@@ -32,9 +32,6 @@ constexpr int kKeyBufferCapacity = 10;
 constexpr uint64_t kEntryCycles = 29;   // PHA TXA PHA TYA PHA TSX LDA $0104,X AND BEQ JMP ()
 constexpr uint64_t kReturnCycles = 22;  // PLA TAY PLA TAX PLA RTI
 
-void Push(Cpu& cpu, uint8_t value) { cpu.memory[0x0100 | cpu.s--] = value; }
-uint8_t Pull(Cpu& cpu) { return cpu.memory[0x0100 | ++cpu.s]; }
-
 }  // namespace
 
 void CountJiffy(Memory& m) {
@@ -84,8 +81,7 @@ void IrqReturn(Machine& machine) {
   cpu.x = Pull(cpu);
   cpu.a = Pull(cpu);
   cpu.p = static_cast<uint8_t>((Pull(cpu) & ~kBreak) | kUnused);
-  const uint8_t lo = Pull(cpu);
-  cpu.pc = static_cast<uint16_t>(lo | Pull(cpu) << 8);
+  cpu.pc = PullWord(cpu);
   cpu.cycles += kReturnCycles;
 }
 
@@ -99,8 +95,8 @@ void HoldKey(Machine& machine, std::optional<uint8_t> petscii) {
   m[kShiftFlags] = 0;
   const std::optional<MatrixKey> key = petscii ? MatrixKeyOf(*petscii) : std::nullopt;
   if (!key) return;
-  machine.io.keysDown[key->code / 8] |= static_cast<uint8_t>(1 << key->code % 8);
-  if (key->shift) machine.io.keysDown[kLeftShift / 8] |= static_cast<uint8_t>(1 << kLeftShift % 8);
+  HoldMatrixKey(machine.io.keysDown, key->code);
+  if (key->shift) HoldMatrixKey(machine.io.keysDown, kLeftShift);
   m[kCurrentKey] = key->code;
   m[kShiftFlags] = key->shift ? 1 : 0;
 }
@@ -116,7 +112,7 @@ void PutInBuffer(Memory& m, uint8_t key) {
 bool Repeats(const Memory& m, uint8_t code) {
   if (m[kRepeatFlags] & 0x80) return true;
   if (m[kRepeatFlags] & 0x40) return false;
-  return code == 0 || code == 2 || code == 7 || code == 60;
+  return code == kDelKey || code == kCursorRightKey || code == kCursorDownKey || code == kSpaceKey;
 }
 
 // A key held from the scan before: it types again once the delay and then the count have run
@@ -138,7 +134,7 @@ void ScanPlayerKeys(Machine& machine) {
   uint8_t modifiers = 0;
   uint8_t code = kNoKey;
   for (uint8_t at = 0; at < 64; ++at) {
-    if ((machine.io.playerKeys[at / 8] & (1 << at % 8)) == 0) continue;
+    if (!MatrixKeyHeld(machine.io.playerKeys, at)) continue;
     if (at == kLeftShift || at == kRightShift) modifiers |= kShiftHeld;
     else if (at == kCommodoreKey) modifiers |= kCommodoreHeld;
     else if (at == kControlKey) modifiers |= kControlHeld;

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "c64/system/run.h"
+#include "tests/c64/system/system_rig.h"
 
 namespace c64 {
 namespace {
-
-constexpr uint16_t kCode = 0xC000;
 
 // $C000 LDX #3 / loop: STX $D020 / INC $D020 / DEX / BNE loop / JSR $FFD2 / PHA / RTS
 const std::vector<uint8_t> kLoop = {0xA2, 0x03, 0x8E, 0x20, 0xD0, 0xEE, 0x20, 0xD0, 0xCA,
@@ -21,9 +20,7 @@ constexpr uint16_t kLoopTop = 0xC002, kInc = 0xC005, kCall = 0xC00B, kPush = 0xC
 class DebuggingTest : public testing::Test {
  protected:
   void Start(const std::vector<uint8_t>& code) {
-    PrepareC64(*m);
-    std::copy(code.begin(), code.end(), m->cpu.memory.begin() + kCode);
-    StartAt(*m, kCode);
+    StartCode(*m, code);
   }
   C64Stop Run(const BreakPoints* breaks = nullptr) {
     C64Limits limits;

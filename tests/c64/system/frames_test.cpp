@@ -7,20 +7,17 @@
 #include <vector>
 
 #include "c64/system/run_frames.h"
+#include "tests/c64/system/system_rig.h"
 
 namespace c64 {
 namespace {
-
-constexpr uint16_t kCode = 0xC000;
 
 class FramesTest : public testing::Test {
  protected:
   // Loads `code` at $C000 and starts there as a SYS would, at cycle 0.
   void Start(const std::vector<uint8_t>& code) {
     m = std::make_unique<Machine>();
-    PrepareC64(*m);
-    std::copy(code.begin(), code.end(), m->cpu.memory.begin() + kCode);
-    StartAt(*m, kCode);
+    StartCode(*m, code);
   }
   // Runs to `maxCycles`, keeping every frame handed out.
   C64Stop RunFrames(uint64_t maxCycles) {

@@ -10,19 +10,16 @@
 
 #include "c64/chips/keyboard.h"
 #include "c64/system/run.h"
+#include "tests/c64/system/system_rig.h"
 
 namespace c64 {
 namespace {
-
-constexpr uint16_t kCode = 0xC000;
 
 class InterruptTest : public testing::Test {
  protected:
   // Loads `code` at $C000 and starts there as a SYS would.
   void Start(const std::vector<uint8_t>& code) {
-    PrepareC64(*m);
-    std::copy(code.begin(), code.end(), memory().begin() + kCode);
-    StartAt(*m, kCode);
+    StartCode(*m, code);
   }
   C64Stop Run(uint64_t maxCycles, std::optional<uint16_t> stopAt = std::nullopt) {
     return RunC64(*m, C64Limits{{maxCycles, stopAt, true}, false});

@@ -10,11 +10,11 @@
 
 #include "c64/chips/keyboard.h"
 #include "c64/system/run_frames.h"
+#include "tests/c64/system/system_rig.h"
 
 namespace c64 {
 namespace {
 
-constexpr uint16_t kCode = 0xC000;
 constexpr uint16_t kLogCount = 0xC0FF;
 constexpr uint16_t kLog = 0xC100;
 
@@ -29,9 +29,7 @@ using Holding = std::function<std::vector<uint8_t>(uint64_t frame)>;
 class PlayerKeysTest : public testing::Test {
  protected:
   void Start(const std::vector<uint8_t>& code) {
-    PrepareC64(*m);
-    std::copy(code.begin(), code.end(), m->cpu.memory.begin() + kCode);
-    StartAt(*m, kCode);
+    StartCode(*m, code);
     StartSystemInterrupt(*m);
     m->playerTyping = true;
   }

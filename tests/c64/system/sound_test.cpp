@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "c64/system/run.h"
+#include "tests/c64/system/system_rig.h"
 
 namespace c64 {
 namespace {
-
-constexpr uint16_t kCode = 0xC000;
 
 // $C000 LDA #$10 / STA $D40F / LDA #$0F / STA $D418 / LDA #$80 / STA $D413 / LDA #$F0 /
 //       STA $D414 / LDA #$11 / STA $D412 / $C019 LDA $D41C / CMP #$FF / BNE $C019 / RTS
@@ -23,9 +22,7 @@ constexpr uint64_t kSetUpCycles = 5 * (2 + 4);  // the loads and stores before t
 
 std::unique_ptr<Machine> Started(const std::vector<uint8_t>& code) {
   auto machine = std::make_unique<Machine>();
-  PrepareC64(*machine);
-  std::copy(code.begin(), code.end(), machine->cpu.memory.begin() + kCode);
-  StartAt(*machine, kCode);
+  StartCode(*machine, code);
   return machine;
 }
 
